@@ -1,0 +1,10 @@
+#include "platform/rtl/exceptions.h"
+
+namespace tarvik {
+
+// The messages are the platform's own, in German, whatever the system's language.
+EInvalidOp::EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
+EZeroDivide::EZeroDivide() : EMathError("Gleitkommadivision durch Null") {}
+EOverflow::EOverflow() : EMathError("Gleitkommaüberlauf") {}
+
+}  // namespace tarvik

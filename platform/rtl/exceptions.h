@@ -1,0 +1,43 @@
+// The platform's exception classes. Handlers let them escape; the application's error box
+// reports them by their message.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tarvik {
+
+// Root of every exception the platform raises or reports.
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+  virtual const char* ClassName() const { return "Exception"; }
+};
+
+// A floating-point fault of the arithmetic.
+class EMathError : public Exception {
+ public:
+  using Exception::Exception;
+  const char* ClassName() const override { return "EMathError"; }
+};
+
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp();
+  const char* ClassName() const override { return "EInvalidOp"; }
+};
+
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide();
+  const char* ClassName() const override { return "EZeroDivide"; }
+};
+
+class EOverflow : public EMathError {
+ public:
+  EOverflow();
+  const char* ClassName() const override { return "EOverflow"; }
+};
+
+}  // namespace tarvik
