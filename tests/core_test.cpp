@@ -1,0 +1,67 @@
+// What the probe tables cannot hold: texts with any byte, and the unit handlers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/number_conversion.h"
+#include "tools/stand_in_window.h"
+
+namespace {
+
+using namespace std::string_literals;
+using tarvik::calc::ConvertNumber;
+using tarvik::tools::StandInWindow;
+using tarvik::tools::Unit;
+
+TEST(ConvertNumber, StopsAtTheFirstByteThatDoesNotFit) {
+  struct Case {
+    std::string text;
+    std::size_t error;
+  } cases[] = {
+      {"\0"s, 1},          {"1\0"s, 2},        {"1\r"s, 2},       {"\t1"s, 1},
+      {"1\t"s, 2},         {"\n"s, 1},         {"\xA0" "1"s, 1},  {"1e\xFF"s, 3},
+      {" \xC2\xB5"s, 2},   {"1.5\x7F"s, 4},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ConvertNumber(c.text).error, c.error) << testing::PrintToString(c.text);
+}
+
+TEST(ParseResistance, CountsBytesAndKeepsEveryOtherByteInPlace) {
+  struct Case {
+    std::string text;
+    const char* box;
+  } cases[] = {
+      {"4\xB5" "7"s, "Error, invalid input data [2] !"},      // a one-byte micro sign
+      {"4\xC2\xB5" "7"s, "Error, invalid input data [2] !"},  // the same in UTF-8
+      {"10K\r"s, "Error, invalid input data [4] !"},          // CR after the suffix
+      {"1\0K"s, "Error, invalid input data [2] !"},
+      {"\xE2\x82\xAC" "5"s, "Error, invalid input data [1] !"},
+  };
+  for (const Case& c : cases) {
+    StandInWindow w;
+    EXPECT_EQ(w.ParseResistance(c.text), 0) << testing::PrintToString(c.text);
+    EXPECT_EQ(w.boxes, std::vector<std::string>{c.box}) << testing::PrintToString(c.text);
+  }
+}
+
+TEST(UnitHandlers, ShowTheStoredResultsInTheCheckedUnitWithoutReadingTheInputs) {
+  StandInWindow w;
+  w.RPar = 3197;
+  w.RSer = 14700;
+  w.Edit4 = w.Edit5 = "not read";
+  w.unit = Unit::Ohm;
+  w.RadioButton3Click(nullptr);
+  EXPECT_EQ(w.Edit3, "3197.000 Ohm");
+  EXPECT_EQ(w.Edit7, "14700.000 Ohm");
+  w.unit = Unit::MOhm;
+  w.RadioButton1Click(nullptr);
+  EXPECT_EQ(w.Edit3, "0.003 MOhm");
+  EXPECT_EQ(w.Edit7, "0.015 MOhm");
+  w.unit = Unit::KOhm;
+  w.RadioButton2Click(nullptr);
+  EXPECT_EQ(w.Edit3, "3.197 KOhm");
+  EXPECT_EQ(w.Edit7, "14.700 KOhm");
+  EXPECT_TRUE(w.boxes.empty());
+}
+
+}  // namespace
