@@ -1,0 +1,85 @@
+// The core against its glibc counterparts on the same inputs, and one whole CALC.
+//   make bench && build/bench/tarvik-bench
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calc/number_conversion.h"
+#include "calc/number_text.h"
+#include "platform/rtl/fpu.h"
+#include "tools/stand_in_window.h"
+
+namespace {
+
+// Resistances as people type them, once the parser has put the point in place.
+const std::vector<std::string> kTexts = {
+    "10",    "4.7",   "3197.2789", "2.2",    "1.5",     "100",     "0.47",  "33",
+    "1e3",   "68.1",  "0.001",     "19.9999", "1.0001", "1e30",    "560",   "12.75e-3",
+    "220",   "8.2",   "47000",     "123456789012345678901"};
+
+// Results as the output fields show them, already divided by the unit.
+const std::vector<long double> kValues = {
+    3.1972789115646258L, 14.7L, 3197.2789115646258L, 0.667L, 891.89189189189189L,
+    3700000.0L,          1e30L, 2e36L,               -0.0005L, 10001.0L,
+    0.0025L,             9.9996L, 123456789012345678901.0L, 1.5e38L};
+
+void BM_Conversion(benchmark::State& state) {
+  for (auto _ : state)
+    for (const std::string& t : kTexts) benchmark::DoNotOptimize(tarvik::calc::ConvertNumber(t));
+  state.SetItemsProcessed(state.iterations() * kTexts.size());
+}
+BENCHMARK(BM_Conversion);
+
+void BM_Strtold(benchmark::State& state) {
+  for (auto _ : state)
+    for (const std::string& t : kTexts) benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
+  state.SetItemsProcessed(state.iterations() * kTexts.size());
+}
+BENCHMARK(BM_Strtold);
+
+void BM_NumberText(benchmark::State& state) {
+  char out[tarvik::calc::kNumberTextMax];
+  for (auto _ : state)
+    for (const long double v : kValues) {
+      benchmark::DoNotOptimize(tarvik::calc::NumberText(v, out));
+      benchmark::ClobberMemory();
+    }
+  state.SetItemsProcessed(state.iterations() * kValues.size());
+}
+BENCHMARK(BM_NumberText);
+
+void BM_Snprintf(benchmark::State& state) {
+  char out[64];
+  for (auto _ : state)
+    for (const long double v : kValues) {
+      benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%.3Lf", v));
+      benchmark::ClobberMemory();
+    }
+  state.SetItemsProcessed(state.iterations() * kValues.size());
+}
+BENCHMARK(BM_Snprintf);
+
+// Parse "10K" and "4,7K", combine, store and write both result texts.
+void BM_Calc(benchmark::State& state) {
+  tarvik::tools::StandInWindow w;
+  w.Edit4 = "10K";
+  w.Edit5 = "4,7K";
+  for (auto _ : state) {
+    w.Button2Click(nullptr);
+    benchmark::DoNotOptimize(w.Edit3.data());
+  }
+}
+BENCHMARK(BM_Calc);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tarvik::fpu::Reset();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -17,6 +17,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // the length of the text) cannot bring it back.
 constexpr std::int64_t kExponentBound = std::int64_t{1} << 50;
 
+// Up to this, value * 10 + 9 is below 2^64.
+constexpr std::uint64_t kExactBound = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+
 }  // namespace
 
 Conversion ConvertNumber(std::string_view text) {
@@ -29,10 +32,20 @@ Conversion ConvertNumber(std::string_view text) {
   if (i < length && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i == length) return fail(i);
 
+  // value * 10 + digit is exact while it stays below 2^64, so the digits gather in an
+  // integer first and in the extended float, rounding each step, only from there on.
+  std::uint64_t exact = 0;
+  bool rounding = false;
   long double value = 0;
   const auto accumulate = [&] {
-    value = fpu::Add(fpu::Mul(value, 10), static_cast<long double>(text[i] - '0'));
-    ++i;
+    const unsigned digit = text[i++] - '0';
+    if (!rounding && exact <= kExactBound) {
+      exact = exact * 10 + digit;
+      return;
+    }
+    if (!rounding) value = static_cast<long double>(exact);
+    rounding = true;
+    value = fpu::Add(fpu::Mul(value, 10), static_cast<long double>(digit));
   };
   while (i < length && IsDigit(text[i])) accumulate();
   std::int64_t n = 0;
@@ -51,6 +64,7 @@ Conversion ConvertNumber(std::string_view text) {
     n += exponent_negative ? -exponent : exponent;
   }
   if (i != length) return fail(i);
+  if (!rounding) value = static_cast<long double>(exact);
 
   if (value != 0) {
     if (n >= kMaxPow10)

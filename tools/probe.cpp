@@ -72,7 +72,9 @@ class Answer {
     text_.append(name).append(":").append(value);
     return *this;
   }
-  Answer& Fault(const EMathError& e) { return Add("fault", std::string(e.ClassName()) + ":" + e.Message()); }
+  Answer& Fault(const EMathError& e) {
+    return Add("fault", std::string(e.ClassName()).append(":").append(e.what()));
+  }
   Answer& Boxes(const StandInWindow& w) {
     for (const std::string& box : w.boxes) Add("box", box);
     return *this;
@@ -113,7 +115,8 @@ std::string Show(StandInWindow& w) {
 }
 
 std::string Calc(StandInWindow& w) {
-  w.Edit3 = w.Edit7 = "-";
+  // Both output fields hold a dash before the click, so an untouched field shows.
+  w.Edit3 = w.Edit7 = std::string(1, '-');
   Answer a;
   try {
     w.Button2Click(nullptr);
