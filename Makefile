@@ -1,7 +1,7 @@
 # The project's commands. Each first installs whatever Debian packages are missing.
 BUILD ?= build
 
-.PHONY: deps configure build test bench
+.PHONY: deps configure build test bench run
 
 deps:
 	@scripts/install-deps
@@ -17,3 +17,6 @@ test: build
 
 bench: configure
 	@cmake --build $(BUILD) -j --target tarvik-bench
+
+run: build
+	@$(BUILD)/app/Tarvik

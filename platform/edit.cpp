@@ -1,0 +1,18 @@
+#include "platform/edit.h"
+
+#include <limits>
+
+#include "platform/text.h"
+
+namespace tarvik {
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  // QLineEdit stops at 32767 characters by default; a pasted text must arrive whole.
+  setMaxLength(std::numeric_limits<int>::max());
+}
+
+std::string TEdit::Text() const { return ToText(text()); }
+
+void TEdit::SetText(const std::string& text) { setText(FromText(text)); }
+
+}  // namespace tarvik

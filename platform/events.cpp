@@ -1,0 +1,19 @@
+#include "platform/events.h"
+
+#include "platform/application.h"
+#include "platform/rtl/exceptions.h"
+
+namespace tarvik {
+
+void CallEvent(const TNotifyEvent& event, TObject* Sender) {
+  if (!event) return;
+  try {
+    event(Sender);
+  } catch (const Exception& e) {
+    HandleException(e);
+  } catch (const std::exception& e) {
+    HandleException(Exception(e.what()));
+  }
+}
+
+}  // namespace tarvik

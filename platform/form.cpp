@@ -1,0 +1,116 @@
+#include "platform/form.h"
+
+#include <QKeyEvent>
+#include <QVariant>
+
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/events.h"
+#include "platform/radio_button.h"
+
+namespace tarvik {
+namespace {
+
+// The fonts the window descriptions name, and what stands in for them here.
+QString FontFamily(const QString& name) {
+  if (name == "Terminal") return "DejaVu Sans Mono";
+  if (name == "MS Sans Serif") return "DejaVu Sans";
+  return name;
+}
+
+void ApplyColor(QWidget* w) {
+  const QVariant color = w->property("Color");
+  if (!color.isValid()) return;
+  const int v = color.toInt();
+  QPalette palette = w->palette();
+  // The role each kind of widget fills itself with: Window for forms and labels, Base for an
+  // edit field's text area, Button for buttons and radio buttons.
+  palette.setColor(w->backgroundRole(), QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF));
+  w->setPalette(palette);
+  // Edit fields paint their text area themselves; other controls fill their rectangle.
+  if (!qobject_cast<TEdit*>(w)) w->setAutoFillBackground(true);
+}
+
+void ApplyFont(QWidget* w) {
+  const QVariant name = w->property("FontName");
+  if (!name.isValid()) return;
+  QFont font(FontFamily(name.toString()));
+  font.setPixelSize(std::abs(w->property("FontHeight").toInt()));
+  w->setFont(font);
+}
+
+bool IsFocusable(const QWidget* w, const QWidget* window) {
+  return w->focusPolicy() != Qt::NoFocus && w->isEnabled() && w->isVisibleTo(window);
+}
+
+}  // namespace
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
+
+TNotifyEvent TForm::Handler(const QObject* control, const char* event) {
+  const QVariant name = control->property(event);
+  if (!name.isValid()) return {};
+  const QByteArray signature = name.toString().toLatin1() + "(TObject*)";
+  const int index = metaObject()->indexOfMethod(signature);
+  if (index < 0) qFatal("%s: no handler %s", event, signature.constData());
+  // Called through the form's own meta-call, so no frame of Qt's lies between the handler and
+  // CallEvent, which catches what it raises.
+  return [this, index](TObject* Sender) {
+    void* args[] = {nullptr, &Sender};
+    qt_metacall(QMetaObject::InvokeMetaMethod, index, args);
+  };
+}
+
+void TForm::Loaded() {
+  ApplyColor(this);
+  ApplyFont(this);
+  for (QWidget* w : findChildren<QWidget*>()) {
+    ApplyColor(w);
+    ApplyFont(w);
+    if (auto* button = qobject_cast<TButton*>(w)) button->OnClick = Handler(w, "OnClick");
+    if (auto* radio = qobject_cast<TRadioButton*>(w)) radio->OnClick = Handler(w, "OnClick");
+  }
+  setFixedSize(size());
+  move(property("Left").toInt(), property("Top").toInt());
+  CallEvent(Handler(this, "OnCreate"), this);
+}
+
+bool TForm::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    // As by Tab, so that an edit field comes with its whole text selected.
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+      if ((w->focusPolicy() & Qt::TabFocus) && IsFocusable(w, this)) {
+        w->setFocus(Qt::TabFocusReason);
+        break;
+      }
+    }
+  }
+  return QWidget::event(e);
+}
+
+bool SelectNextControlByArrow(QWidget* from, const QKeyEvent* e) {
+  bool forward;
+  switch (e->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: forward = true; break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: forward = false; break;
+    default: return false;
+  }
+  const QWidget* window = from->window();
+  const auto step = [forward](QWidget* w) {
+    return forward ? w->nextInFocusChain() : w->previousInFocusChain();
+  };
+  for (QWidget* w = step(from); w != from; w = step(w)) {
+    if (w->window() == window && IsFocusable(w, window)) {
+      w->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
+  return true;
+}
+
+}  // namespace tarvik

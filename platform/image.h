@@ -1,0 +1,32 @@
+// TImage: a picture drawn unscaled at its top-left corner, the control sized to it. Where a
+// picture "name@2x.ext" stands beside "name.ext", a display of device pixel ratio above 1
+// gets that one, so the picture stays sharp.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/rtl/object.h"
+
+namespace tarvik {
+
+class TImage : public QWidget, public TObject {
+  Q_OBJECT
+  Q_PROPERTY(QString Picture READ Picture WRITE SetPicture)
+
+ public:
+  explicit TImage(QWidget* parent = nullptr);
+
+  QString Picture() const { return path_; }
+  void SetPicture(const QString& path);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QString path_;
+  QPixmap picture_;
+  QPixmap picture2x_;  // loaded the first time a display needs it
+};
+
+}  // namespace tarvik

@@ -1,0 +1,142 @@
+// draw-background: draws the window's background picture, 867 x 458, at 1x and 2x.
+//   QT_QPA_PLATFORM=offscreen build/tools/draw-background resources
+// writes resources/background.png and resources/background@2x.png.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kWidth = 867, kHeight = 458;
+
+void Line(QPainter& p, int x1, int y1, int x2, int y2, QColor c = Qt::black) {
+  p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                   QPoint(std::max(x1, x2), std::max(y1, y2))),
+             c);
+}
+
+// A soft grey frame about 20 pixels wide, light at the edge and darker inwards.
+void Frame(QPainter& p) {
+  p.fillRect(0, 0, kWidth, kHeight, QColor(239, 239, 239));
+  for (int i = 0; i < 19; ++i) {
+    const int g = 239 - (239 - 138) * i / 18;
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRect(i, i, kWidth - 2 * i, kHeight - 2 * i), QColor(g, g, g));
+  }
+  p.fillRect(QRect(19, 18, 847 - 19 + 1, 437 - 18 + 1), QColor(170, 170, 170));
+  p.fillRect(QRect(20, 19, 847 - 20, 437 - 19), Qt::white);
+}
+
+void Panel(QPainter& p) {
+  for (int i = 7; i >= 1; --i) {  // drop shadow along the right and bottom edges
+    const int g = 255 - 90 / (i + 1);
+    p.fillRect(QRect(261 + i, 30 + i, 832 - 261 + 1, 413 - 30 + 1), QColor(g, g, g));
+  }
+  p.fillRect(QRect(261, 30, 832 - 261 + 1, 413 - 30 + 1), QColor(232, 230, 204));
+  p.fillRect(QRect(262, 31, 832 - 262, 413 - 31), QColor(247, 244, 240));
+}
+
+void Heading(QPainter& p) {
+  const QRect strip(289, 43, 772 - 289 + 1, 70 - 43 + 1);
+  p.fillRect(strip, QColor(170, 170, 170));
+  QLinearGradient fill(0, 44, 0, 70);
+  fill.setColorAt(0, QColor(252, 254, 255));
+  fill.setColorAt(1, QColor(244, 250, 252));
+  p.fillRect(strip.adjusted(1, 1, -1, -1), fill);
+  QFont font("DejaVu Sans");
+  font.setPixelSize(13);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(QColor(0, 128, 255));
+  p.drawText(strip, Qt::AlignCenter, "RESISTOR CALCULATOR");
+}
+
+void SmallText(QPainter& p, int x, int y, const QString& text) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(10);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(QRect(x, y - 6, 60, 12), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void Resistor(QPainter& p, int left, int top, int right, int bottom, const QString& name) {
+  p.fillRect(QRect(left, top, right - left + 1, bottom - top + 1), Qt::black);
+  p.fillRect(QRect(left + 1, top + 1, right - left - 1, bottom - top - 1), Qt::white);
+  SmallText(p, right + 4, (top + bottom) / 2, name);
+}
+
+// A half circle open to the right at the end of a wire.
+void Terminal(QPainter& p, int y) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(210.5, y - 3.5, 7, 7), 90 * 16, 180 * 16);
+}
+
+// The red measuring line between two terminals, broken by its name.
+void Measure(QPainter& p, int top, int bottom, const QString& name) {
+  const int middle = (top + bottom) / 2;
+  Line(p, 215, top + 5, 215, middle - 9, Qt::red);
+  Line(p, 215, middle + 9, 215, bottom - 5, Qt::red);
+  SmallText(p, 203, middle, name);
+}
+
+void Series(QPainter& p) {
+  Line(p, 80, 98, 210, 98);
+  Line(p, 80, 229, 210, 229);
+  Line(p, 80, 98, 80, 111);
+  Line(p, 80, 153, 80, 173);
+  Line(p, 80, 214, 80, 229);
+  Resistor(p, 71, 111, 88, 153, "R1");
+  Resistor(p, 71, 173, 88, 214, "R2");
+  Terminal(p, 98);
+  Terminal(p, 229);
+  Measure(p, 98, 229, "R_ser");
+}
+
+void Parallel(QPainter& p) {
+  Line(p, 80, 296, 210, 296);
+  Line(p, 80, 384, 210, 384);
+  for (const int x : {80, 156}) {
+    Line(p, x, 296, x, 319);
+    Line(p, x, 361, x, 384);
+  }
+  Resistor(p, 71, 319, 88, 361, "R1");
+  Resistor(p, 147, 319, 165, 361, "R2");
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawEllipse(QRectF(153.5, 293.5, 6, 6));
+  p.drawEllipse(QRectF(153.5, 381.5, 6, 6));
+  Terminal(p, 296);
+  Terminal(p, 384);
+  Measure(p, 296, 384, "R_par");
+}
+
+QImage Draw(int scale) {
+  QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.scale(scale, scale);
+  Frame(p);
+  Panel(p);
+  Heading(p);
+  Series(p);
+  Parallel(p);
+  return image.convertToFormat(QImage::Format_RGB888);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: draw-background FOLDER\n");
+    return 2;
+  }
+  const QString folder = argv[1];
+  return Draw(1).save(folder + "/background.png") && Draw(2).save(folder + "/background@2x.png")
+             ? 0
+             : 1;
+}
