@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
+#include "platform/form.h"
 #include "platform/rtl/fpu.h"
 
 namespace tarvik {
@@ -11,8 +13,9 @@ QString ApplicationTitle() { return QGuiApplication::applicationDisplayName(); }
 
 void HandleException(const Exception& e) {
   fpu::Reset();
-  QWidget* active = QApplication::activeWindow();
+  const QPointer<QWidget> active = ActiveForm();
   QMessageBox::critical(active, ApplicationTitle(), QString::fromUtf8(e.what()));
+  if (active) active->activateWindow();
 }
 
 }  // namespace tarvik

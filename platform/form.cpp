@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QVariant>
 
 #include "platform/button.h"
@@ -38,6 +39,8 @@ void ApplyFont(QWidget* w) {
   font.setPixelSize(std::abs(w->property("FontHeight").toInt()));
   w->setFont(font);
 }
+
+QPointer<TForm> active_form;
 
 bool IsFocusable(const QWidget* w, const QWidget* window) {
   return w->focusPolicy() != Qt::NoFocus && w->isEnabled() && w->isVisibleTo(window);
@@ -77,7 +80,10 @@ void TForm::Loaded() {
   CallEvent(Handler(this, "OnCreate"), this);
 }
 
+TForm* ActiveForm() { return active_form; }
+
 bool TForm::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) active_form = this;
   if (e->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     // As by Tab, so that an edit field comes with its whole text selected.

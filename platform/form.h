@@ -36,6 +36,10 @@ class TForm : public QWidget, public TObject {
   bool activated_ = false;
 };
 
+// The form that was activated last, even while a box of the application is active; a box
+// belongs to it and gives the activation back to it. Null before the first activation.
+TForm* ActiveForm();
+
 // On an arrow key, moves the focus from the control to the next (Right, Down) or previous
 // (Left, Up) control in tab order, wrapping, whether that control is a tab stop or not;
 // returns whether the key was an arrow key.

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/application.h"
+#include "platform/form.h"
 #include "platform/text.h"
 
 namespace tarvik {
@@ -56,8 +58,11 @@ TMessageForm::TMessageForm(const QString& text, QWidget* parent)
 }
 
 void ShowMessage(const std::string& text) {
-  TMessageForm box(FromText(text), QApplication::activeWindow());
+  const QPointer<QWidget> active = ActiveForm();
+  TMessageForm box(FromText(text), active);
   box.exec();
+  // Not every window manager gives the activation back to the window the box belonged to.
+  if (active) active->activateWindow();
 }
 
 }  // namespace tarvik
