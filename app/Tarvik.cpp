@@ -1,14 +1,11 @@
-// Tarvik: the program's entry.
-#include <QApplication>
-
-#include "platform/rtl/fpu.h"
+// Tarvik: the program's entry. Takes no command line of its own; ends with exit code 0.
+#include "platform/application.h"
 #include "window/Unit2.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  tarvik::fpu::Reset();
-  tarvik::TForm1 form;
-  tarvik::Form1 = &form;
-  form.show();
-  return app.exec();
+  tarvik::TApplication application(argc, argv);
+  tarvik::Application->Initialize();
+  tarvik::Application->CreateForm(tarvik::Form1);
+  tarvik::Application->Run();
+  return 0;
 }

@@ -1,20 +1,68 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTranslator>
 
-#include "platform/form.h"
 #include "platform/rtl/fpu.h"
 
 namespace tarvik {
 
-QString ApplicationTitle() { return QGuiApplication::applicationDisplayName(); }
+TApplication* Application = nullptr;
 
-void HandleException(const Exception& e) {
+QString TitleFromPath(const QString& path) {
+  QString name = path.mid(path.lastIndexOf('/') + 1);
+  name.truncate(name.indexOf('.') < 0 ? name.size() : name.indexOf('.'));
+  return name.left(1) + name.mid(1).toLower();
+}
+
+TApplication::TApplication(int& argc, char** argv) {
+  // The control word that all the arithmetic relies on, before any of it runs.
   fpu::Reset();
+  app_ = std::make_unique<QApplication>(argc, argv);
+  // The running executable's own file, not a name the caller passes in argv[0].
+  title_ = TitleFromPath(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+  // The application's name becomes the class of its windows' WM_CLASS.
+  QApplication::setApplicationName(title_);
+  QApplication::setApplicationDisplayName(title_);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  Application = nullptr;
+}
+
+void TApplication::Adopt(TForm* form) { forms_.emplace_back(form); }
+
+void TApplication::Run() {
+  if (!forms_.empty()) forms_.front()->show();
+  app_->exec();
+}
+
+void TApplication::HandleException(const Exception& e) {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  if (dynamic_cast<const EAbort*>(&e)) return;
+  QString text = QString::fromUtf8(e.what());
+  if (!text.isEmpty() && text.back().unicode() > '.') text += '.';
+  fpu::Reset();
+  if (!translated_) {  // the box's button in the system's language, loaded when first needed
+    translated_ = true;
+    auto* translator = new QTranslator(app_.get());
+    if (translator->load(QLocale::system(), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QApplication::installTranslator(translator);
+  }
   const QPointer<QWidget> active = ActiveForm();
-  QMessageBox::critical(active, ApplicationTitle(), QString::fromUtf8(e.what()));
+  QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, active);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  // Not every window manager gives the activation back to the window the box belonged to.
   if (active) active->activateWindow();
 }
 

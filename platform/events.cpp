@@ -10,9 +10,9 @@ void CallEvent(const TNotifyEvent& event, TObject* Sender) {
   try {
     event(Sender);
   } catch (const Exception& e) {
-    HandleException(e);
+    Application->HandleException(e);
   } catch (const std::exception& e) {
-    HandleException(Exception(e.what()));
+    Application->HandleException(Exception(e.what()));
   }
 }
 

@@ -1,5 +1,6 @@
 // Calling an event's handler. An exception that escapes the handler ends it there and goes to
-// the application's handler; it never unwinds through Qt's event machinery.
+// the application's error box; it never unwinds through Qt's event machinery. Needs the
+// application object.
 #pragma once
 
 #include "platform/rtl/object.h"

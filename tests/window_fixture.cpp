@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/application.h"
 #include "platform/message_box.h"
-#include "platform/rtl/fpu.h"
 
 namespace tarvik::testing {
 
@@ -92,8 +92,7 @@ QWidget* WindowTest::Focused() const { return QApplication::focusWidget(); }
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  tarvik::fpu::Reset();
+  tarvik::TApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

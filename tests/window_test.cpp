@@ -138,9 +138,7 @@ TEST_F(WindowTest, AFaultEndsTheHandlerAndTheWindowGoesOn) {
   Type(form->Edit4, "10K");
   Type(form->Edit5, "-10K");
   const std::vector<Box> boxes = Boxes([&] { Click(form->Button2); });
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_TRUE(boxes[0].error);
-  EXPECT_TRUE(boxes[0].text.startsWith("Gleitkommadivision durch Null")) << boxes[0].text.toStdString();
+  EXPECT_EQ(boxes, (std::vector<Box>{{kTitle, "Gleitkommadivision durch Null.", true}}));
   EXPECT_EQ(Text(form->Edit3), "3.197 KOhm");
   EXPECT_EQ(Text(form->Edit7), "14.700 KOhm");
   Type(form->Edit5, "10K");

@@ -5,19 +5,18 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "platform/rtl/fpu.h"
+#include "platform/application.h"
 #include "window/Unit2.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  tarvik::TApplication application(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: tarvik-screenshot FILE.png\n");
     return 2;
   }
-  tarvik::fpu::Reset();
-  tarvik::TForm1 form;
-  form.show();
-  form.activateWindow();
+  application.CreateForm(tarvik::Form1);
+  tarvik::Form1->show();
+  tarvik::Form1->activateWindow();
   QApplication::processEvents();
-  return form.grab().save(argv[1]) ? 0 : 1;
+  return tarvik::Form1->grab().save(argv[1]) ? 0 : 1;
 }

@@ -15,6 +15,13 @@ class Exception : public std::runtime_error {
   virtual const char* ClassName() const { return "Exception"; }
 };
 
+// The silent exception: it ends a handler without any report.
+class EAbort : public Exception {
+ public:
+  EAbort() : Exception("Operation aborted") {}
+  const char* ClassName() const override { return "EAbort"; }
+};
+
 // A floating-point fault of the arithmetic.
 class EMathError : public Exception {
  public:

@@ -1,6 +1,7 @@
-// draw-background: draws the window's background picture, 867 x 458, at 1x and 2x.
-//   QT_QPA_PLATFORM=offscreen build/tools/draw-background resources
-// writes resources/background.png and resources/background@2x.png.
+// draw-pictures: draws the window's background picture, 867 x 458, at 1x and 2x, and the
+// icon MAINICON, 32 x 32 in the 16 colours of the VGA palette, fully opaque.
+//   QT_QPA_PLATFORM=offscreen build/tools/draw-pictures resources
+// writes resources/background.png, resources/background@2x.png and resources/MAINICON.png.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -127,16 +128,48 @@ QImage Draw(int scale) {
   return image.convertToFormat(QImage::Format_RGB888);
 }
 
+// A film strip in a white frame with eight sprocket holes along each edge, and a red arrow
+// pointing right from a short upright bar across its light grey middle.
+QImage DrawIcon() {
+  const QColor grey(192, 192, 192), red(255, 0, 0);
+  QImage icon(32, 32, QImage::Format_RGB32);
+  icon.fill(grey);
+  QPainter p(&icon);
+  p.fillRect(1, 5, 30, 22, Qt::white);
+  p.fillRect(2, 6, 28, 20, Qt::black);
+  for (int i = 0; i < 8; ++i) {
+    p.fillRect(4 + 3 * i, 7, 2, 2, Qt::white);
+    p.fillRect(4 + 3 * i, 23, 2, 2, Qt::white);
+  }
+  p.fillRect(3, 10, 26, 12, grey);
+  p.fillRect(5, 12, 2, 8, red);
+  p.fillRect(7, 15, 15, 2, red);
+  for (int x = 21; x <= 26; ++x) {  // the head, narrowing to its point
+    const int half = 26 - x;
+    p.fillRect(x, 15 - half, 1, 2 + 2 * half, red);
+  }
+  p.end();
+  QList<QRgb> vga;
+  for (const QColor c : {QColor(0, 0, 0), QColor(128, 0, 0), QColor(0, 128, 0), QColor(128, 128, 0),
+                         QColor(0, 0, 128), QColor(128, 0, 128), QColor(0, 128, 128),
+                         QColor(192, 192, 192), QColor(128, 128, 128), QColor(255, 0, 0),
+                         QColor(0, 255, 0), QColor(255, 255, 0), QColor(0, 0, 255),
+                         QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255)})
+    vga.append(c.rgb());
+  return icon.convertToFormat(QImage::Format_Indexed8, vga, Qt::ThresholdDither);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: draw-background FOLDER\n");
+    std::fprintf(stderr, "usage: draw-pictures FOLDER\n");
     return 2;
   }
   const QString folder = argv[1];
-  return Draw(1).save(folder + "/background.png") && Draw(2).save(folder + "/background@2x.png")
-             ? 0
-             : 1;
+  const bool saved = Draw(1).save(folder + "/background.png") &&
+                     Draw(2).save(folder + "/background@2x.png") &&
+                     DrawIcon().save(folder + "/MAINICON.png");
+  return saved ? 0 : 1;
 }
