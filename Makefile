@@ -1,7 +1,7 @@
 # The project's commands. Each first installs whatever Debian packages are missing.
 BUILD ?= build
 
-.PHONY: deps configure build test bench run
+.PHONY: deps configure build test bench run package
 
 deps:
 	@scripts/install-deps
@@ -20,3 +20,6 @@ bench: configure
 
 run: build
 	@$(BUILD)/app/Tarvik
+
+package: build
+	@cd $(BUILD) && cpack

@@ -26,9 +26,9 @@ TApplication::TApplication(int& argc, char** argv) {
   app_ = std::make_unique<QApplication>(argc, argv);
   // The running executable's own file, not a name the caller passes in argv[0].
   title_ = TitleFromPath(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
-  // The application's name becomes the class of its windows' WM_CLASS.
+  // The application's name becomes the class of its windows' WM_CLASS. Not the display name:
+  // Qt would append that to every window caption.
   QApplication::setApplicationName(title_);
-  QApplication::setApplicationDisplayName(title_);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
   Application = this;
 }

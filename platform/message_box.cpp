@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/application.h"
 #include "platform/form.h"
 #include "platform/text.h"
 
@@ -21,7 +22,7 @@ int Times(double factor, int measure) { return static_cast<int>(std::lround(fact
 TMessageForm::TMessageForm(const QString& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QGuiApplication::applicationDisplayName());  // the application title
+  setWindowTitle(Application->Title());
   setWindowModality(Qt::ApplicationModal);
   setFont(QApplication::font("QMessageBox"));
 

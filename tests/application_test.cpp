@@ -18,7 +18,7 @@ TEST(Title, ComesFromTheExecutablesFileName) {
     EXPECT_EQ(TitleFromPath(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
   // The running file, not what argv[0] says.
   EXPECT_EQ(Application->Title(), "application_test");
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "application_test");
+  EXPECT_EQ(QGuiApplication::applicationName(), "application_test");
 }
 
 using ErrorBox = WindowTest;
