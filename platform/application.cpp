@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "platform/picture.h"
 #include "platform/rtl/fpu.h"
 
 namespace tarvik {
@@ -29,7 +30,7 @@ TApplication::TApplication(int& argc, char** argv) {
   // The application's name becomes the class of its windows' WM_CLASS. Not the display name:
   // Qt would append that to every window caption.
   QApplication::setApplicationName(title_);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(QStringLiteral(":/MAINICON.pic")))));
   Application = this;
 }
 

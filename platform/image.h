@@ -3,7 +3,7 @@
 // gets that one, so the picture stays sharp.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include "platform/rtl/object.h"
@@ -25,8 +25,8 @@ class TImage : public QWidget, public TObject {
 
  private:
   QString path_;
-  QPixmap picture_;
-  QPixmap picture2x_;  // loaded the first time a display needs it
+  QImage picture_;
+  QImage picture2x_;  // loaded the first time a display needs it
 };
 
 }  // namespace tarvik
