@@ -1,8 +1,11 @@
 # The project's commands. Each first installs whatever Debian packages are missing.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = conversion parser number_text
 
-.PHONY: deps configure build test bench run package
+.PHONY: deps configure build test bench run package fuzz
 
 deps:
 	@scripts/install-deps
@@ -29,3 +32,14 @@ run: build
 
 package: build
 	@cd $(BUILD) && cpack
+
+# Each fuzz target for FUZZ_SECONDS, from the corpus kept under tests/fuzz/corpus; what it
+# finds goes to $(FUZZ_BUILD)/corpus (merge the interesting ones into tests/fuzz/corpus).
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DTARVIK_FUZZ=ON
+	@cmake --build $(FUZZ_BUILD) -j --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
+	  $(FUZZ_BUILD)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
+	done
