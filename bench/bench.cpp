@@ -9,6 +9,7 @@
 
 #include "calc/number_conversion.h"
 #include "calc/number_text.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/fpu.h"
 #include "tools/stand_in_window.h"
 
@@ -73,6 +74,24 @@ void BM_Calc(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Calc);
+
+// One CALC with a megabyte pasted into R1: digits (the accumulation overflows), blanks, suffix
+// letters. The window's own paste and layout of such a text come on top.
+void BM_CalcMegabyte(benchmark::State& state) {
+  const char fill = "1 K"[state.range(0)];
+  tarvik::tools::StandInWindow w;
+  w.Edit4 = std::string(1 << 20, fill);
+  w.Edit5 = "1K";
+  for (auto _ : state) {
+    w.boxes.clear();
+    try {
+      w.Button2Click(nullptr);
+    } catch (const tarvik::EMathError&) {
+    }
+    benchmark::DoNotOptimize(w.boxes.data());
+  }
+}
+BENCHMARK(BM_CalcMegabyte)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
