@@ -47,10 +47,15 @@ gone() {  # waits up to 5 s until this window is no longer visible
   return 1
 }
 keys() { xdotool key --clearmodifiers --delay 30 "$@"; sleep 0.2; }
-copy() {  # copies the focused field's whole text and prints it
+copy() {  # copies the focused field's whole text and prints it, waiting up to 5 s for it
   printf '' | xclip -selection clipboard
   keys ctrl+a ctrl+c
-  xclip -o -selection clipboard 2>/dev/null
+  for _ in $(seq 50); do
+    text=$(xclip -o -selection clipboard 2>/dev/null)
+    [ -n "$text" ] && break
+    sleep 0.1
+  done
+  printf '%s' "$text"
 }
 
 "$tarvik" &
