@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/rtl/exceptions.h"
