@@ -89,15 +89,16 @@ TEST_F(HostileInput, ARandomWalkOfKeysAndClicksKeepsTheWindowTrue) {
   std::vector<Box> expected;
   const auto calc = [&] {
     model.boxes.clear();
-    expected.clear();
+    QString fault;
     try {
       model.Button2Click(nullptr);
     } catch (const EMathError& e) {
-      for (const std::string& b : model.boxes) expected.push_back({kTitle, QString::fromStdString(b), false});
-      expected.push_back({kTitle, QString::fromUtf8(e.what()) + ".", true});
-      return;
+      fault = QString::fromUtf8(e.what()) + ".";
     }
-    for (const std::string& b : model.boxes) expected.push_back({kTitle, QString::fromStdString(b), false});
+    expected.clear();
+    for (const std::string& b : model.boxes)
+      expected.push_back({kTitle, QString::fromStdString(b), false});
+    if (!fault.isEmpty()) expected.push_back({kTitle, fault, true});
   };
   const auto select = [&](int unit) {
     if (model.unit == static_cast<tools::Unit>(unit)) return;
