@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTranslator>
 
 #include "platform/picture.h"
@@ -59,12 +58,9 @@ void TApplication::HandleException(const Exception& e) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QApplication::installTranslator(translator);
   }
-  const QPointer<QWidget> active = ActiveForm();
-  QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, active);
+  QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, ActiveForm());
   box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  // Not every window manager gives the activation back to the window the box belonged to.
-  if (active) active->activateWindow();
+  ExecBox(box);
 }
 
 }  // namespace tarvik

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QVariant>
@@ -95,6 +96,12 @@ bool TForm::event(QEvent* e) {
     }
   }
   return QWidget::event(e);
+}
+
+void ExecBox(QDialog& box) {
+  const QPointer<QWidget> owner = box.parentWidget();
+  box.exec();
+  if (owner) owner->activateWindow();
 }
 
 bool SelectNextControlByArrow(QWidget* from, const QKeyEvent* e) {

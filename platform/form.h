@@ -13,6 +13,7 @@
 
 #include "platform/rtl/object.h"
 
+class QDialog;
 class QKeyEvent;
 
 namespace tarvik {
@@ -39,6 +40,10 @@ class TForm : public QWidget, public TObject {
 // The form that was activated last, even while a box of the application is active; a box
 // belongs to it and gives the activation back to it. Null before the first activation.
 TForm* ActiveForm();
+
+// Runs a box that belongs to ActiveForm() (its parent) modally, then gives the activation
+// back to that form: not every window manager does.
+void ExecBox(QDialog& box);
 
 // On an arrow key, moves the focus from the control to the next (Right, Down) or previous
 // (Left, Up) control in tab order, wrapping, whether that control is a tab stop or not;

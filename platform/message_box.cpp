@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -58,11 +57,8 @@ TMessageForm::TMessageForm(const QString& text, QWidget* parent)
 }
 
 void ShowMessage(const std::string& text) {
-  const QPointer<QWidget> active = ActiveForm();
-  TMessageForm box(FromText(text), active);
-  box.exec();
-  // Not every window manager gives the activation back to the window the box belonged to.
-  if (active) active->activateWindow();
+  TMessageForm box(FromText(text), ActiveForm());
+  ExecBox(box);
 }
 
 }  // namespace tarvik

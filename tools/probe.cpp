@@ -87,6 +87,8 @@ class Answer {
 
 std::string Bad(std::string_view reason) { return Answer().Add("bad", reason).Done(); }
 
+constexpr char kBadValue[] = "a value is not 20 hex digits of an extended float";
+
 std::string Convert(std::string_view text) {
   try {
     const calc::Conversion c = calc::ConvertNumber(text);
@@ -122,7 +124,7 @@ std::string Calc(StandInWindow& w) {
     w.Button2Click(nullptr);
     a.Boxes(w);
   } catch (const EMathError& e) {
-    a.Boxes(w).Fault(e);
+    a.Boxes(w).Fault(e);  // the boxes shown before the fault come first
   }
   return a.Add("Edit3", w.Edit3)
       .Add("Edit7", w.Edit7)
@@ -138,7 +140,7 @@ std::optional<std::string> Prepare(StandInWindow& w, const std::vector<std::stri
   if (!unit) return Bad("UNIT is not MOhm, KOhm or Ohm");
   const auto rpar = ParseHex(f[first + 1]);
   const auto rser = ParseHex(f[first + 2]);
-  if (!rpar || !rser) return Bad("a value is not 20 hex digits of an extended float");
+  if (!rpar || !rser) return Bad(kBadValue);
   w.unit = *unit;
   w.RPar = *rpar;
   w.RSer = *rser;
@@ -156,7 +158,7 @@ std::string ProbeAnswer(std::string_view line) {
   if (command == "parse" && fields(2)) return Parse(f[1]);
   if (command == "text" && fields(2)) {
     const auto v = ParseHex(f[1]);
-    if (!v) return Bad("a value is not 20 hex digits of an extended float");
+    if (!v) return Bad(kBadValue);
     return Answer().Add("text", calc::NumberText(*v)).Done();
   }
   StandInWindow w;
