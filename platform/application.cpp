@@ -41,7 +41,12 @@ TApplication::~TApplication() {
 void TApplication::Adopt(TForm* form) { forms_.emplace_back(form); }
 
 void TApplication::Run() {
-  if (!forms_.empty()) forms_.front()->show();
+  if (!forms_.empty()) {
+    // Activated as well as shown, so that the focus is in the first field even where no
+    // window manager activates new windows. Qt defers it until the window is mapped.
+    forms_.front()->show();
+    forms_.front()->activateWindow();
+  }
   app_->exec();
 }
 

@@ -39,7 +39,7 @@ class TApplication : public TObject {
   template <class Form>
   void CreateForm(Form*& reference);
 
-  // Shows the main form and runs the event loop until it is closed.
+  // Shows and activates the main form and runs the event loop until it is closed.
   void Run();
 
   // The error box: cancels a mouse capture, drops EAbort, appends a period to a message whose

@@ -100,6 +100,9 @@ bool TForm::event(QEvent* e) {
 
 void ExecBox(QDialog& box) {
   const QPointer<QWidget> owner = box.parentWidget();
+  // Where no window manager activates new windows, the box would open without the keyboard.
+  box.show();
+  box.activateWindow();
   box.exec();
   if (owner) owner->activateWindow();
 }

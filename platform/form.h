@@ -41,8 +41,8 @@ class TForm : public QWidget, public TObject {
 // belongs to it and gives the activation back to it. Null before the first activation.
 TForm* ActiveForm();
 
-// Runs a box that belongs to ActiveForm() (its parent) modally, then gives the activation
-// back to that form: not every window manager does.
+// Shows and activates a box that belongs to ActiveForm() (its parent), runs it modally, then
+// gives the activation back to that form: not every window manager does either.
 void ExecBox(QDialog& box);
 
 // On an arrow key, moves the focus from the control to the next (Right, Down) or previous

@@ -1,67 +1,62 @@
 #!/usr/bin/env bash
-# The real Tarvik on a private Xvfb, checked from outside with ordinary X tools.
+# The real Tarvik on a private Xvfb with no window manager, checked from outside with
+# ordinary X tools. Nothing here focuses a window: the program activates its own.
 #   e2e_test.sh TARVIK WM_CLOSE
-set -u
 tarvik=$1 wm_close=$2
+source "$(dirname "$0")/harness.sh"
 
-for tool in Xvfb xprop xdotool xwininfo xclip; do
+for tool in xprop xdotool xwininfo xclip; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/install-deps installs it)"; exit 1; }
 done
 
-display=
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=$n; break; }
-done
-[ -n "$display" ] || { echo "e2e: no free display number"; exit 1; }
+start_xvfb
+export HOME="$harness_dir" XDG_RUNTIME_DIR="$harness_dir" QT_QPA_PLATFORM=xcb
 
-home=$(mktemp -d)
-xvfb_pid= app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$home"
+# Conditions to wait for; each leaves what it saw in $found.
+found=
+window_named() {  # a visible window with exactly this name
+  found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$found" ]
 }
-trap cleanup EXIT
-
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display" HOME="$home" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-failures=0
-check() {  # check WHAT EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
+focused() {  # the X input focus is on this window
+  found=$(xdotool getwindowfocus 2>/dev/null)
+  [ "$found" = "$1" ]
 }
-window_named() {  # the id of the visible window with exactly this name, waiting up to 5 s
-  for _ in $(seq 50); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-}
-gone() {  # waits up to 5 s until this window is no longer visible
-  for _ in $(seq 50); do
-    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
-    sleep 0.1
-  done
-  return 1
-}
-keys() { xdotool key --clearmodifiers --delay 30 "$@"; sleep 0.2; }
-copy() {  # copies the focused field's whole text and prints it, waiting up to 5 s for it
-  printf '' | xclip -selection clipboard
-  keys ctrl+a ctrl+c
-  for _ in $(seq 50); do
-    text=$(xclip -o -selection clipboard 2>/dev/null)
-    [ -n "$text" ] && break
-    sleep 0.1
-  done
-  printf '%s' "$text"
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+clipboard_is() {
+  found=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+  [ "$found" = "$1" ]
 }
 
-"$tarvik" &
-app_pid=$!
-main=$(window_named "Vezovor Oruvazo")
-[ -n "$main" ] || { echo "FAIL: the main window did not appear"; exit 1; }
+# X delivers the keys in order, and the program handles them in order; only a window that
+# opens or closes needs a wait before the next key.
+keys() { xdotool key --clearmodifiers --delay 20 "$@"; }
+type_text() { xdotool type --delay 20 -- "$1"; }
+# Every copy of a run gives a new text, so an old clipboard text never passes for a new one.
+expect_copy() {  # expect_copy WHAT TEXT KEYS...: the keys copy TEXT to the clipboard
+  local what=$1 text=$2
+  shift 2
+  keys "$@"
+  wait_for 20 clipboard_is "$text"
+  check "$what" "$text" "$found"
+}
+expect_box() {  # expect_box WHAT: a box titled Tarvik opens with the focus; Enter closes it
+  if ! wait_for 20 window_named Tarvik; then
+    check "$1 appears" yes no
+    return
+  fi
+  local box=$found
+  check "$1 is transient for the window" yes \
+    "$(xprop -id "$box" WM_TRANSIENT_FOR | grep -q 'window id' && echo yes)"
+  wait_for 20 focused "$box"
+  check "$1 has the focus" "$box" "$found"
+  keys Return
+  check "Enter closes $1" yes "$(wait_for 20 gone "$box" && echo yes)"
+}
+
+spawn app_pid "$tarvik"
+wait_for 20 window_named "Vezovor Oruvazo" || { echo "FAIL: the main window did not appear"; exit 1; }
+main=$found
 
 check "caption" '_NET_WM_NAME(UTF8_STRING) = "Vezovor Oruvazo"' "$(xprop -id "$main" _NET_WM_NAME)"
 check "WM_CLASS" 'WM_CLASS(STRING) = "Tarvik", "Tarvik"' "$(xprop -id "$main" WM_CLASS)"
@@ -78,47 +73,40 @@ read -r _ functions decorations _ <<<"$motif"
 check "no maximise or minimise" "0 0" "$(( functions & (16 | 8) )) $(( decorations & (64 | 32) ))"
 check "the icon" "Icon (32 x 32):" "$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*):' | sort -u)"
 
-xdotool windowfocus --sync "$main"
-sleep 0.3
-keys Tab ctrl+a; xdotool type --delay 30 "1K"
-keys Tab ctrl+a; xdotool type --delay 30 "1K"
-keys Tab Return
-keys shift+Tab shift+Tab shift+Tab
-check "R_par after CALC" "0.500 KOhm" "$(copy)"
-keys Tab Tab Tab Tab
-check "R_ser after CALC" "2.000 KOhm" "$(copy)"
+# Activated at start: the focus in R_par, its whole text selected, so a copy alone takes it.
+wait_for 20 focused "$main"
+check "the window activates itself" "$main" "$found"
+expect_copy "R_par selected at start" "3.197 KOhm" ctrl+c
 
-keys shift+Tab shift+Tab shift+Tab ctrl+a; xdotool type --delay 30 "abc"
+keys Tab ctrl+a; type_text "1K"
+keys Tab ctrl+a; type_text "1K"
+keys Tab Return
+expect_copy "R_par after CALC" "0.500 KOhm" shift+Tab shift+Tab shift+Tab ctrl+a ctrl+c
+expect_copy "R_ser after CALC" "2.000 KOhm" Tab Tab Tab Tab ctrl+a ctrl+c
+
+# R1 'abc': the parser's box, then CALC's; each gives the activation back to the window.
+keys shift+Tab shift+Tab shift+Tab ctrl+a; type_text "abc"
 keys Tab Tab Return
-for message in "the input's" "the CALC's"; do
-  box=$(window_named Tarvik)
-  check "$message message box appears" yes "$([ -n "$box" ] && echo yes)"
-  [ -n "$box" ] || break
-  check "$message box is transient for the window" yes \
-    "$(xprop -id "$box" WM_TRANSIENT_FOR | grep -q 'window id' && echo yes)"
-  xdotool windowfocus --sync "$box"; keys Return
-  check "Enter closes $message box" yes "$(gone "$box" && echo yes)"
-done
+expect_box "the input's message box"
+expect_box "the CALC's message box"
+wait_for 20 focused "$main"
+check "the window is active again" "$main" "$found"
 
-xdotool windowfocus --sync "$main"; sleep 0.2
-keys shift+Tab shift+Tab ctrl+a; xdotool type --delay 30 "10K"
-keys Tab ctrl+a; xdotool type --delay 30 -- "-10K"
+keys shift+Tab shift+Tab ctrl+a; type_text "10K"
+keys Tab ctrl+a; type_text "-10K"
 keys Tab Return
-box=$(window_named Tarvik)
-check "a fault opens the error box" yes "$([ -n "$box" ] && echo yes)"
-if [ -n "$box" ]; then
-  xdotool windowfocus --sync "$box"; keys Return
-  check "Enter closes the error box" yes "$(gone "$box" && echo yes)"
-fi
+expect_box "the error box"
+wait_for 20 focused "$main"
+expect_copy "the focus where it was, on CALC, with the fields as they were" "0.500 KOhm" \
+  Tab Tab Tab ctrl+a ctrl+c
 
 "$wm_close" "$main"
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then
-  check "the close request ends the process" ended running
+if wait_for 20 harness_ended "$app_pid"; then
+  wait "$app_pid"
+  check "exit code after the close request" 0 "$?"
+  harness_forget "$app_pid"
 else
-  wait "$app_pid"; code=$?; app_pid=
-  check "exit code after the close request" 0 "$code"
+  check "the close request ends the process" ended running
 fi
 
-[ "$failures" -eq 0 ] || { echo "e2e: $failures checks failed"; exit 1; }
-echo "e2e: all checks passed"
+finish e2e
