@@ -1,9 +1,14 @@
-// What the probe tables cannot hold: texts with any byte, and the unit handlers.
+// What the probe tables cannot hold: texts with any byte, the number text's bound, and the
+// unit handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "calc/number_conversion.h"
+#include "calc/number_text.h"
 #include "tools/stand_in_window.h"
 
 namespace {
@@ -42,6 +47,23 @@ TEST(ParseResistance, CountsBytesAndKeepsEveryOtherByteInPlace) {
     EXPECT_EQ(w.ParseResistance(c.text), 0) << testing::PrintToString(c.text);
     EXPECT_EQ(w.boxes, std::vector<std::string>{c.box}) << testing::PrintToString(c.text);
   }
+}
+
+TEST(NumberText, TheLongestTextsFitTheBoundExactlyAndNothingIsWrittenBeyond) {
+  using tarvik::calc::kNumberTextMax;
+  using tarvik::calc::NumberText;
+  // The largest values of the fixed form, 37 integer digits, with a sign; and the exponent form.
+  const long double below_2_120 = std::nextafter(0x1p120L, 0.0L);
+  const std::pair<long double, std::size_t> cases[] = {
+      {-below_2_120, kNumberTextMax}, {below_2_120, kNumberTextMax - 1}, {-0x1p120L, 10}};
+  for (const auto& [value, length] : cases) {
+    char out[kNumberTextMax + 8];
+    std::fill(std::begin(out), std::end(out), '#');
+    EXPECT_EQ(NumberText(value, out), length);
+    EXPECT_EQ(std::string(out + kNumberTextMax, 8), "########");
+    EXPECT_EQ(NumberText(value).size(), length);
+  }
+  EXPECT_EQ(kNumberTextMax, 42);
 }
 
 TEST(UnitHandlers, ShowTheStoredResultsInTheCheckedUnitWithoutReadingTheInputs) {

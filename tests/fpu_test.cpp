@@ -81,6 +81,36 @@ TEST(Silent, InfinitiesPassThroughAndUnderflowEndsInZero) {
   EXPECT_EQ(fpu::Add(kMax, 1), kMax);                        // inexact, rounds back to max
 }
 
+// A quiet NaN in either place passes through without a fault, as on the x87, even divided by
+// zero; an infinity in either place is no overflow.
+TEST(Silent, NonFiniteOperandsInEitherPlace) {
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const struct {
+    Op op;
+    long double a, b, result;  // a NaN result stands for any NaN
+  } cases[] = {
+      {Op::Add, nan, 1, nan},    {Op::Add, 1, nan, nan},    {Op::Add, nan, kInf, nan},
+      {Op::Mul, nan, 2, nan},    {Op::Mul, 0, nan, nan},    {Op::Div, nan, 0, nan},
+      {Op::Div, 0, nan, nan},    {Op::Div, nan, kInf, nan}, {Op::Add, kMax, kInf, kInf},
+      {Op::Add, 1, -kInf, -kInf}, {Op::Mul, kMax, -kInf, -kInf}, {Op::Mul, 2, kInf, kInf},
+      {Op::Div, kMax, kInf, 0},  {Op::Div, -kInf, kMax, -kInf},
+  };
+  for (const auto& c : cases) {
+    const std::string operands = std::to_string(static_cast<int>(c.op)) + ": " +
+                                 std::to_string(static_cast<double>(c.a)) + ", " +
+                                 std::to_string(static_cast<double>(c.b));
+    try {
+      const long double r = Apply(c.op, c.a, c.b);
+      if (std::isnan(c.result))
+        EXPECT_TRUE(std::isnan(r)) << operands;
+      else
+        EXPECT_EQ(r, c.result) << operands;
+    } catch (const EMathError& e) {
+      ADD_FAILURE() << operands << ": " << e.ClassName();
+    }
+  }
+}
+
 TEST(Reset, RestoresExtendedPrecisionAndClearsTheStatus) {
   // Double precision and round toward zero, as a library might leave the unit.
   const unsigned short spoiled = 0x0E7F;

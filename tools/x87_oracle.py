@@ -84,6 +84,17 @@ def convert(text):
     return v, sign == "-"
 
 
+def fromhex(pattern):
+    """(value, negative) of a canonical 80-bit pattern of 20 hex digits; NaNs are None."""
+    se, sig = int(pattern[:4], 16), int(pattern[4:], 16)
+    e, neg = se & 0x7FFF, bool(se & 0x8000)
+    if e == 0x7FFF:
+        v = INF if sig == 1 << 63 else None
+    else:
+        v = Fraction(sig) * Fraction(2) ** (max(e - 16383, EMIN) - MANT + 1)
+    return (v if v is None or not neg else -v), neg
+
+
 def hexof(v, negative=None):
     """The 80-bit pattern of v as 20 hex digits; negative gives the sign of a zero."""
     neg = (v < 0) if negative is None else negative
@@ -102,6 +113,55 @@ def hexof(v, negative=None):
             se, sig = e + 16383, int(a / Fraction(2) ** (e - MANT + 1))
     return "%04x%016x" % (se | (0x8000 if neg else 0), sig)
 
+
+
+def binexp(a):
+    """e with 2^e <= a < 2^(e+1), for a > 0."""
+    e = a.numerator.bit_length() - a.denominator.bit_length()
+    return e - 1 if Fraction(2) ** e > a else e
+
+
+def decimal_scale(a):
+    """(k, m) with a = m * 10^k and 1 <= m < 16, by the repeated estimate e * 19728 / 65536."""
+    k, m = 0, a
+    if m >= 10:
+        while True:
+            d = binexp(m) * 19728 // 65536
+            if d == 0:
+                break
+            k, m = k + d, scale(m, -d)
+    return k, m
+
+
+def number_text(v, negative=None):
+    """The number text with three decimals, step by step from its definition."""
+    neg = (v < 0) if negative is None else negative
+    if abs(v) == INF:
+        return "-Inf" if neg else "+Inf"
+    k, m = decimal_scale(abs(Fraction(v)))
+    y = mul(m, 10 ** 17)
+    y = int(y) + (1 if y - int(y) > Fraction(1, 2) or (y - int(y) == Fraction(1, 2) and int(y) % 2) else 0)
+    lead = "0"
+    if y >= 10 ** 18:
+        lead, y = "1", y - 10 ** 18
+    D = "%018d" % y
+    if k > 35:
+        two = (lead + D)[:3] if lead == "1" else D[:3]
+        first = int(two[:2]) + (two[2] >= "5")
+        exponent = k + (lead == "1")
+        if first == 100:
+            first, exponent = 10, exponent + 1
+        return ("-" if neg else " ") + "%d.%dE+%04d" % (first // 10, first % 10, exponent)
+    n = k + 4
+    if n >= 18:
+        string = D + "0" * (n - 18)
+    else:
+        string = D[:n]
+        if D[n] >= "5":
+            up = str(int(lead + string) + 1).zfill(n + 1)
+            lead, string = up[0], up[1:]
+    integer = lead + string[:k + 1] if lead != "0" else string[:k + 1]
+    return ("-" if neg else "") + integer + "." + string[k + 1:]
 
 if __name__ == "__main__":
     for t in sys.argv[1:]:
