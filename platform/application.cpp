@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include "platform/desktop.h"
 #include "platform/picture.h"
 #include "platform/rtl/fpu.h"
 
@@ -23,7 +24,9 @@ QString TitleFromPath(const QString& path) {
 TApplication::TApplication(int& argc, char** argv) {
   // The control word that all the arithmetic relies on, before any of it runs.
   fpu::Reset();
+  ChooseDesktopTheme();
   app_ = std::make_unique<QApplication>(argc, argv);
+  ApplyDesktopSettings();
   // The running executable's own file, not a name the caller passes in argv[0].
   title_ = TitleFromPath(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
   // The application's name becomes the class of its windows' WM_CLASS. Not the display name:

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QVariant>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/button.h"
 #include "platform/edit.h"
@@ -20,14 +22,37 @@ QString FontFamily(const QString& name) {
   return name;
 }
 
+// The relative luminance of a colour and the contrast ratio of two, as WCAG defines them.
+double Luminance(const QColor& c) {
+  const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const auto [dark, light] = std::minmax({Luminance(a), Luminance(b)});
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// The system's text colour where it reads on the fixed background; where it does not (the
+// light text of a dark desktop on the window's light panel), the text colour of a light
+// palette.
+QColor Readable(const QColor& text, const QColor& background) {
+  constexpr double kLegible = 4.5;
+  return Contrast(text, background) >= kLegible ? text : QColor(Qt::black);
+}
+
 void ApplyColor(QWidget* w) {
   const QVariant color = w->property("Color");
   if (!color.isValid()) return;
   const int v = color.toInt();
+  const QColor background(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
   QPalette palette = w->palette();
   // The role each kind of widget fills itself with: Window for forms and labels, Base for an
-  // edit field's text area, Button for buttons and radio buttons.
-  palette.setColor(w->backgroundRole(), QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF));
+  // edit field's text area, Button for buttons and radio buttons; and the role of its text.
+  palette.setColor(w->backgroundRole(), background);
+  const QPalette::ColorRole text =
+      w->backgroundRole() == QPalette::Base ? QPalette::Text : QPalette::WindowText;
+  palette.setColor(text, Readable(palette.color(text), background));
   w->setPalette(palette);
   // Edit fields paint their text area themselves; other controls fill their rectangle.
   if (!qobject_cast<TEdit*>(w)) w->setAutoFillBackground(true);

@@ -1,0 +1,33 @@
+// The desktop around the program. On GNOME and the other GTK desktops Qt would take its theme
+// from its GTK 3 plugin, which loads GTK, cairo and pango into the process and parses the
+// desktop's CSS at start-up (some 85 ms and 14 MiB), for a window whose fonts and colours its
+// description fixes. There the program takes Qt's built-in GNOME theme instead (its key
+// bindings and dialog conventions) and reads what the plugin would have given a user from
+// the desktop's XSETTINGS: the font, which the boxes use, the double-click time and the
+// cursor blink. Elsewhere (KDE, whose theme Qt reads itself; no desktop) nothing changes, and
+// a theme the user names in QT_QPA_PLATFORMTHEME always wins.
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+#include <QVariant>
+#include <map>
+
+namespace tarvik {
+
+// Before the application object: keeps the GTK plugin out where it would be loaded. Returns
+// whether it did, and so whether ApplyDesktopSettings has anything to do.
+bool ChooseDesktopTheme();
+
+// After it: on X11, applies the desktop's XSETTINGS.
+void ApplyDesktopSettings();
+
+// The settings of an _XSETTINGS_SETTINGS property: integers and texts by name (colours are
+// left out). Empty for a malformed property.
+std::map<QString, QVariant> ParseXSettings(const QByteArray& data);
+
+// A font description as GTK writes it, "Cantarell 11" or "DejaVu Sans Bold Italic 10".
+QFont FontFromDescription(const QString& description);
+
+}  // namespace tarvik
