@@ -46,6 +46,7 @@ expect_box() {  # expect_box WHAT: a box titled Tarvik opens with the focus; Ent
     return
   fi
   local box=$found
+  box_size=$(xwininfo -id "$box" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
   check "$1 is transient for the window" yes \
     "$(xprop -id "$box" WM_TRANSIENT_FOR | grep -q 'window id' && echo yes)"
   wait_for 20 focused "$box"
@@ -88,6 +89,7 @@ expect_copy "R_ser after CALC" "2.000 KOhm" Tab Tab Tab Tab ctrl+a ctrl+c
 keys shift+Tab shift+Tab shift+Tab ctrl+a; type_text "abc"
 keys Tab Tab Return
 expect_box "the input's message box"
+read -r bare_width bare_height <<<"$box_size"
 expect_box "the CALC's message box"
 wait_for 20 focused "$main"
 check "the window is active again" "$main" "$found"
@@ -108,5 +110,27 @@ if wait_for 20 harness_ended "$app_pid"; then
 else
   check "the close request ends the process" ended running
 fi
+
+# A GNOME-like desktop, with Qt's GTK theme plugin installed as Debian recommends it: the
+# plugin, and GTK with it, stays out, and the boxes take the desktop's font from XSETTINGS.
+plugin=$(ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so 2>/dev/null | head -n 1)
+check "the GTK theme plugin is installed" yes "$([ -n "$plugin" ] && echo yes)"
+printf 'Gtk/FontName "DejaVu Serif 16"\n' >"$harness_dir/xsettingsd.conf"
+spawn settings_pid sh -c 'exec xsettingsd -c "$1" 2>"$2"' sh "$harness_dir/xsettingsd.conf" "$harness_dir/xsettingsd.log"
+wait_for 20 grep -q "Took ownership" "$harness_dir/xsettingsd.log"
+check "the settings manager runs" yes "$(grep -q "Took ownership" "$harness_dir/xsettingsd.log" && echo yes)"
+
+XDG_CURRENT_DESKTOP=GNOME spawn gnome_pid "$tarvik"
+wait_for 20 window_named "Vezovor Oruvazo" || { echo "FAIL: the main window did not appear on GNOME"; exit 1; }
+main=$found
+check "no GTK in the process on GNOME" 0 "$(grep -c 'libgtk-3\|libqgtk3' "/proc/$gnome_pid/maps")"
+wait_for 20 focused "$main"
+keys Tab ctrl+a; type_text "abc"
+keys Tab Tab Return
+expect_box "the input's message box on GNOME"
+read -r width height <<<"$box_size"
+check "the box grows with the desktop's larger font" yes \
+  "$( ((width > bare_width && height > bare_height)) && echo yes)"
+expect_box "the CALC's message box on GNOME"
 
 finish e2e
