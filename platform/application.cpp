@@ -24,8 +24,11 @@ QString TitleFromPath(const QString& path) {
 TApplication::TApplication(int& argc, char** argv) {
   // The control word that all the arithmetic relies on, before any of it runs.
   fpu::Reset();
+  ChoosePlatform();
   ChooseDesktopTheme();
   app_ = std::make_unique<QApplication>(argc, argv);
+  // The desktop entry's name, which Wayland compositors match the window's app id against.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvik.tarvik"));
   ApplyDesktopSettings();
   // The running executable's own file, not a name the caller passes in argv[0].
   title_ = TitleFromPath(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());

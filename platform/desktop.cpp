@@ -56,6 +56,12 @@ int ScreenOfDisplay() {
 
 }  // namespace
 
+void ChoosePlatform() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  // Qt takes the first of the list that starts.
+  qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland;xcb" : "xcb;wayland");
+}
+
 bool ChooseDesktopTheme() {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME") || !GtkDesktop()) return false;
   // Without desktop settings Qt names no theme of its own; "gnome" is then found only among

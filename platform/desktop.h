@@ -16,6 +16,12 @@
 
 namespace tarvik {
 
+// Before the application object: X11 where an X display is there (XWayland on a Wayland
+// session), so that the window's fixed position, its dialog border and the centred boxes
+// hold, which a Wayland client cannot ask for; native Wayland where there is none. A
+// platform the user names in QT_QPA_PLATFORM wins.
+void ChoosePlatform();
+
 // Before the application object: keeps the GTK plugin out where it would be loaded. Returns
 // whether it did, and so whether ApplyDesktopSettings has anything to do.
 bool ChooseDesktopTheme();

@@ -10,7 +10,8 @@ for tool in xprop xdotool xwininfo xclip; do
 done
 
 start_xvfb
-export HOME="$harness_dir" XDG_RUNTIME_DIR="$harness_dir" QT_QPA_PLATFORM=xcb
+export HOME="$harness_dir" XDG_RUNTIME_DIR="$harness_dir"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_CURRENT_DESKTOP  # the program's own choices
 
 # Conditions to wait for; each leaves what it saw in $found.
 found=
@@ -116,7 +117,7 @@ fi
 plugin=$(ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so 2>/dev/null | head -n 1)
 check "the GTK theme plugin is installed" yes "$([ -n "$plugin" ] && echo yes)"
 printf 'Gtk/FontName "DejaVu Serif 16"\n' >"$harness_dir/xsettingsd.conf"
-spawn settings_pid sh -c 'exec xsettingsd -c "$1" 2>"$2"' sh "$harness_dir/xsettingsd.conf" "$harness_dir/xsettingsd.log"
+spawn settings_pid --log "$harness_dir/xsettingsd.log" xsettingsd -c "$harness_dir/xsettingsd.conf"
 wait_for 20 grep -q "Took ownership" "$harness_dir/xsettingsd.log"
 check "the settings manager runs" yes "$(grep -q "Took ownership" "$harness_dir/xsettingsd.log" && echo yes)"
 

@@ -1,9 +1,11 @@
 # Sourced by the system tests. Helper processes that never outlive the test, waits for
 # conditions with a deadline instead of fixed sleeps, a private X server, and the checks.
 #
-#   spawn VAR COMMAND...      starts COMMAND in the background and puts its PID in VAR. The
-#                             command gets TERM when this shell dies, however it dies (a ctest
-#                             timeout kills it outright), and is ended at exit otherwise.
+#   spawn VAR [--log FILE] COMMAND...
+#                             starts COMMAND in the background, its output to FILE if given,
+#                             and puts its PID in VAR. The command gets TERM when this shell
+#                             dies, however it dies (a ctest timeout kills it outright), and is
+#                             ended at exit otherwise.
 #   wait_for SECONDS COMMAND...   runs COMMAND until it succeeds; fails after SECONDS.
 #   start_xvfb                a private Xvfb on a display it picks itself; exports DISPLAY.
 #   check WHAT EXPECTED ACTUAL    one check; finish NAME ends the test with their tally.
@@ -51,7 +53,13 @@ wait_for() {
 spawn() {
   local -n harness_pid_ref=$1
   shift
-  setpriv --pdeathsig TERM -- "$@" &
+  if [ "$1" = --log ]; then
+    local log=$2
+    shift 2
+    setpriv --pdeathsig TERM -- "$@" >"$log" 2>&1 &
+  else
+    setpriv --pdeathsig TERM -- "$@" &
+  fi
   harness_pid_ref=$!
   harness_pids+=("$harness_pid_ref")
 }
