@@ -22,10 +22,14 @@ const std::vector<std::string> kTexts = {
     "220",   "8.2",   "47000",     "123456789012345678901"};
 
 // Results as the output fields show them, already divided by the unit.
-const std::vector<long double> kValues = {
-    3.1972789115646258L, 14.7L, 3197.2789115646258L, 0.667L, 891.89189189189189L,
-    3700000.0L,          1e30L, 2e36L,               -0.0005L, 10001.0L,
-    0.0025L,             9.9996L, 123456789012345678901.0L, 1.5e38L};
+const std::vector<tarvik::calc::Extended> kValues = [] {
+  std::vector<tarvik::calc::Extended> values;
+  for (const long double v : {3.1972789115646258L, 14.7L, 3197.2789115646258L, 0.667L,
+                              891.89189189189189L, 3700000.0L, 1e30L, 2e36L, -0.0005L, 10001.0L,
+                              0.0025L, 9.9996L, 123456789012345678901.0L, 1.5e38L})
+    values.push_back(tarvik::calc::Extended::FromLongDouble(v));
+  return values;
+}();
 
 void BM_Conversion(benchmark::State& state) {
   for (auto _ : state)
@@ -44,7 +48,7 @@ BENCHMARK(BM_Strtold);
 void BM_NumberText(benchmark::State& state) {
   char out[tarvik::calc::kNumberTextMax];
   for (auto _ : state)
-    for (const long double v : kValues) {
+    for (const tarvik::calc::Extended v : kValues) {
       benchmark::DoNotOptimize(tarvik::calc::NumberText(v, out));
       benchmark::ClobberMemory();
     }
@@ -55,8 +59,8 @@ BENCHMARK(BM_NumberText);
 void BM_Snprintf(benchmark::State& state) {
   char out[64];
   for (auto _ : state)
-    for (const long double v : kValues) {
-      benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%.3Lf", v));
+    for (const tarvik::calc::Extended v : kValues) {
+      benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%.3Lf", v.ToLongDouble()));
       benchmark::ClobberMemory();
     }
   state.SetItemsProcessed(state.iterations() * kValues.size());

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "calc/pow10.h"
-#include "platform/rtl/fpu.h"
 
 namespace tarvik::calc {
 namespace {
@@ -25,7 +24,7 @@ constexpr std::uint64_t kExactBound = (std::numeric_limits<std::uint64_t>::max()
 Conversion ConvertNumber(std::string_view text) {
   const std::size_t length = text.size();
   std::size_t i = 0;
-  const auto fail = [](std::size_t index) { return Conversion{0, index + 1}; };
+  const auto fail = [](std::size_t index) { return Conversion{Extended(), index + 1}; };
 
   while (i < length && text[i] == ' ') ++i;
   bool negative = false;
@@ -36,16 +35,16 @@ Conversion ConvertNumber(std::string_view text) {
   // integer first and in the extended float, rounding each step, only from there on.
   std::uint64_t exact = 0;
   bool rounding = false;
-  long double value = 0;
+  Extended value;
   const auto accumulate = [&] {
     const unsigned digit = text[i++] - '0';
     if (!rounding && exact <= kExactBound) {
       exact = exact * 10 + digit;
       return;
     }
-    if (!rounding) value = static_cast<long double>(exact);
+    if (!rounding) value = Extended::FromUint64(exact);
     rounding = true;
-    value = fpu::Add(fpu::Mul(value, 10), static_cast<long double>(digit));
+    value = value * Extended::FromUint64(10) + Extended::FromUint64(digit);
   };
   while (i < length && IsDigit(text[i])) accumulate();
   std::int64_t n = 0;
@@ -64,13 +63,13 @@ Conversion ConvertNumber(std::string_view text) {
     n += exponent_negative ? -exponent : exponent;
   }
   if (i != length) return fail(i);
-  if (!rounding) value = static_cast<long double>(exact);
+  if (!rounding) value = Extended::FromUint64(exact);
 
-  if (value != 0) {
+  if (value != Extended()) {
     if (n >= kMaxPow10)
-      value = std::numeric_limits<long double>::infinity();
+      value = Extended::Infinity();
     else if (n <= -kMaxPow10)
-      value = 0;
+      value = Extended();
     else
       value = ScalePow10(value, static_cast<int>(n));
   }

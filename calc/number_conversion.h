@@ -15,10 +15,12 @@
 #include <cstddef>
 #include <string_view>
 
+#include "calc/extended.h"
+
 namespace tarvik::calc {
 
 struct Conversion {
-  long double value;  // of no use unless error is 0
+  Extended value;     // of no use unless error is 0
   std::size_t error;  // 0, or the 1-based position of the first character that does not fit;
                       // the length plus 1 where the text ends while a character is needed
 };

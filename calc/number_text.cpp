@@ -1,10 +1,8 @@
 #include "calc/number_text.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "calc/extended.h"
 #include "calc/pow10.h"
 
 namespace tarvik::calc {
@@ -57,19 +55,19 @@ std::size_t ExponentForm(bool negative, const char* digits, int exponent, char* 
 
 }  // namespace
 
-std::size_t NumberText(long double v, char* out) {
-  if (std::isnan(v)) return Copy("NAN", out);
-  const bool negative = std::signbit(v);
-  if (std::isinf(v)) return Copy(negative ? "-Inf" : "+Inf", out);
+std::size_t NumberText(Extended v, char* out) {
+  if (v.IsNaN()) return Copy("NAN", out);
+  const bool negative = v.SignBit();
+  if (v.IsInf()) return Copy(negative ? "-Inf" : "+Inf", out);
 
   // a = m * 10^k with 1 <= m < 16. The estimate e * log10(2), with log10(2) taken just
   // below its value as 19728 / 65536, never overshoots but may fall one short, leaving m
   // at 10 or more.
   int k = 0;
-  long double m = std::fabs(v);
-  if (m >= 10) {
+  Extended m = v.Abs();
+  if (m >= Extended::FromUint64(10)) {
     for (;;) {
-      const int d = (BinaryExponent(m) * 19728) >> 16;
+      const int d = (m.BinaryExponent() * 19728) >> 16;
       if (d == 0) break;
       k += d;
       m = ScalePow10(m, -d);
@@ -78,8 +76,9 @@ std::size_t NumberText(long double v, char* out) {
 
   // m * 10^17 is below 1.6 * 10^18 < 2^61; adding 2^63 rounds it to an integer, ties to
   // even, where the spacing of the extended floats is exactly 1.
-  const long double scaled = m * 1e17L;
-  std::uint64_t y = static_cast<std::uint64_t>(scaled + 0x1p63L) - (std::uint64_t{1} << 63);
+  constexpr std::uint64_t kTwo63 = std::uint64_t{1} << 63;
+  const Extended scaled = m * Extended::FromUint64(100000000000000000);
+  std::uint64_t y = (scaled + Extended::FromUint64(kTwo63)).Significand() - kTwo63;
   char lead = '0';
   if (y >= kTen18) {
     lead = '1';
@@ -116,7 +115,7 @@ std::size_t NumberText(long double v, char* out) {
   return p + 3 - out;
 }
 
-std::string NumberText(long double v) {
+std::string NumberText(Extended v) {
   char buffer[kNumberTextMax];
   return std::string(buffer, NumberText(v, buffer));
 }

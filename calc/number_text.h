@@ -9,14 +9,16 @@
 #include <cstddef>
 #include <string>
 
+#include "calc/extended.h"
+
 namespace tarvik::calc {
 
 // The longest text: a sign, 37 integer digits, the point and three decimals.
 inline constexpr std::size_t kNumberTextMax = 42;
 
 // Writes the text to out, which has room for kNumberTextMax characters; returns its length.
-std::size_t NumberText(long double v, char* out);
+std::size_t NumberText(Extended v, char* out);
 
-std::string NumberText(long double v);
+std::string NumberText(Extended v);
 
 }  // namespace tarvik::calc

@@ -4,20 +4,31 @@
 
 #include "calc/number_conversion.h"
 #include "calc/number_text.h"
-#include "platform/rtl/fpu.h"
 
 namespace tarvik::calc {
 namespace {
 
 struct Suffix {
   char letter;
-  long double multiplier;  // the extended float nearest to the power of ten
+  ExtendedBits multiplier;  // the extended float nearest to the power of ten
 };
 
-// In the order in which a text without a suffix at its end is searched.
-constexpr Suffix kSuffixes[] = {{'p', 1e-12L}, {'n', 1e-9L}, {'u', 1e-6L},
-                                {'m', 1e-3L},  {'k', 1e3L},  {'K', 1e3L},
-                                {'M', 1e6L},   {'G', 1e9L},  {'T', 1e12L}};
+// In the order in which a text without a suffix at its end is searched. The negative powers
+// are the nearest values (from tools/x87_oracle.py), the positive ones exact.
+constexpr Suffix kSuffixes[] = {
+    {'p', {0x3fd7, 0x8cbccc096f5088cc}}, {'n', {0x3fe1, 0x89705f4136b4a597}},
+    {'u', {0x3feb, 0x8637bd05af6c69b6}}, {'m', {0x3ff5, 0x83126e978d4fdf3b}},
+    {'k', {0x4008, 0xfa00000000000000}}, {'K', {0x4008, 0xfa00000000000000}},
+    {'M', {0x4012, 0xf424000000000000}}, {'G', {0x401c, 0xee6b280000000000}},
+    {'T', {0x4026, 0xe8d4a51000000000}}};
+
+#if !TARVIK_EXTENDED_IN_SOFTWARE
+static_assert(X87Value(kSuffixes[0].multiplier) == 1e-12L && X87Value(kSuffixes[1].multiplier) == 1e-9L &&
+              X87Value(kSuffixes[2].multiplier) == 1e-6L && X87Value(kSuffixes[3].multiplier) == 1e-3L &&
+              X87Value(kSuffixes[4].multiplier) == 1e3L && X87Value(kSuffixes[6].multiplier) == 1e6L &&
+              X87Value(kSuffixes[7].multiplier) == 1e9L && X87Value(kSuffixes[8].multiplier) == 1e12L,
+              "the patterns are the x87's nearest values");
+#endif
 
 const Suffix* FindSuffix(char c) {
   for (const Suffix& s : kSuffixes)
@@ -31,10 +42,10 @@ void ReplaceFirst(std::string& text, char from, char to) {
 
 }  // namespace
 
-long double ResistorCalc::ParseResistance(std::string Text) {
-  long double multiplier = 1;
+Extended ResistorCalc::ParseResistance(std::string Text) {
+  Extended multiplier = Extended::FromUint64(1);
   if (const Suffix* last = Text.empty() ? nullptr : FindSuffix(Text.back())) {
-    multiplier = last->multiplier;
+    multiplier = Extended::FromBits(last->multiplier);
     Text.pop_back();
   } else {
     // A letter inside the text stands for the decimal point; a later letter's multiplier
@@ -42,7 +53,7 @@ long double ResistorCalc::ParseResistance(std::string Text) {
     ReplaceFirst(Text, ',', '.');
     for (const Suffix& s : kSuffixes) {
       if (const auto at = Text.find(s.letter); at != std::string::npos) {
-        multiplier = s.multiplier;
+        multiplier = Extended::FromBits(s.multiplier);
         Text[at] = '.';
       }
     }
@@ -50,25 +61,26 @@ long double ResistorCalc::ParseResistance(std::string Text) {
   ReplaceFirst(Text, ',', '.');
 
   const Conversion c = ConvertNumber(Text);
-  if (c.value == 0 || c.error != 0) {
+  if (c.value == Extended() || c.error != 0) {
     ShowMessage("Error, invalid input data [" + std::to_string(c.error) + "] !");
-    return 0;
+    return Extended();
   }
-  return fpu::Mul(c.value, multiplier);
+  return c.value * multiplier;
 }
 
 void ResistorCalc::Button2Click(TObject*) {
-  const long double r1 = ParseResistance(Edit4Text());
-  const long double r2 = ParseResistance(Edit5Text());
-  if (r1 == 0 || r2 == 0) {
+  const Extended r1 = ParseResistance(Edit4Text());
+  const Extended r2 = ParseResistance(Edit5Text());
+  if (r1 == Extended() || r2 == Extended()) {
     ShowMessage("Error, invalid input!");
     return;
   }
   // 1 / (1/R1 + 1/R2) and not R1 R2 / (R1 + R2): it differs in the last bits and faults.
-  const long double a = fpu::Div(1, r1);
-  const long double b = fpu::Div(1, r2);
-  const long double p = fpu::Div(1, fpu::Add(a, b));
-  const long double s = fpu::Add(r1, r2);
+  const Extended one = Extended::FromUint64(1);
+  const Extended a = one / r1;
+  const Extended b = one / r2;
+  const Extended p = one / (a + b);
+  const Extended s = r1 + r2;
   // Stored together, so that a fault in either leaves both results of the same CALC.
   RPar = p;
   RSer = s;
@@ -82,17 +94,15 @@ void ResistorCalc::RadioButton3Click(TObject*) { ShowResults(); }
 void ResistorCalc::ShowResults() {
   // RadioButton3 is never read: Ohm is whatever is not MOhm or KOhm.
   std::string_view unit = "Ohm";
-  long double factor = 1;
+  Extended factor = Extended::FromUint64(1);
   if (RadioButton1Checked()) {
     unit = "MOhm";
-    factor = 1e6L;
+    factor = Extended::FromUint64(1000000);
   } else if (RadioButton2Checked()) {
     unit = "KOhm";
-    factor = 1e3L;
+    factor = Extended::FromUint64(1000);
   }
-  const auto result = [&](long double ohms) {
-    return NumberText(fpu::Div(ohms, factor)) + ' ' + std::string(unit);
-  };
+  const auto result = [&](Extended ohms) { return NumberText(ohms / factor) + ' ' + std::string(unit); };
   SetEdit3Text(result(RPar));
   SetEdit7Text(result(RSer));
 }

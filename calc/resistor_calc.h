@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "calc/extended.h"
 #include "platform/rtl/object.h"
 
 namespace tarvik::calc {
@@ -42,14 +43,14 @@ class ResistorCalc {
   // underflows. Accepts a decimal comma and one suffix letter p n u m k K M G T, at the end
   // ("4,7K" -> 4700) or in the place of the point ("4k7" -> 4700, "2M2" -> 2200000).
   // Raises EOverflow for a number beyond the range.
-  long double ParseResistance(std::string Text);
+  Extended ParseResistance(std::string Text);
 
   // Edit3 := RPar, then Edit7 := RSer, in the unit checked: "3.197 KOhm".
   void ShowResults();
 
   // The results of the last CALC in ohms; the window sets their start values.
-  long double RPar = 0;
-  long double RSer = 0;
+  Extended RPar;
+  Extended RSer;
 };
 
 }  // namespace tarvik::calc

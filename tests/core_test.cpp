@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -44,18 +43,21 @@ TEST(ParseResistance, CountsBytesAndKeepsEveryOtherByteInPlace) {
   };
   for (const Case& c : cases) {
     StandInWindow w;
-    EXPECT_EQ(w.ParseResistance(c.text), 0) << testing::PrintToString(c.text);
+    EXPECT_TRUE(w.ParseResistance(c.text) == tarvik::calc::Extended()) << testing::PrintToString(c.text);
     EXPECT_EQ(w.boxes, std::vector<std::string>{c.box}) << testing::PrintToString(c.text);
   }
 }
 
 TEST(NumberText, TheLongestTextsFitTheBoundExactlyAndNothingIsWrittenBeyond) {
+  using tarvik::calc::Extended;
   using tarvik::calc::kNumberTextMax;
   using tarvik::calc::NumberText;
-  // The largest values of the fixed form, 37 integer digits, with a sign; and the exponent form.
-  const long double below_2_120 = std::nextafter(0x1p120L, 0.0L);
-  const std::pair<long double, std::size_t> cases[] = {
-      {-below_2_120, kNumberTextMax}, {below_2_120, kNumberTextMax - 1}, {-0x1p120L, 10}};
+  // The largest values of the fixed form (just below 2^120), 37 integer digits, with a sign
+  // and without; and the exponent form of -2^120.
+  const std::pair<Extended, std::size_t> cases[] = {
+      {Extended::FromBits({0xc076, 0xffffffffffffffff}), kNumberTextMax},
+      {Extended::FromBits({0x4076, 0xffffffffffffffff}), kNumberTextMax - 1},
+      {Extended::FromBits({0xc077, 0x8000000000000000}), 10}};
   for (const auto& [value, length] : cases) {
     char out[kNumberTextMax + 8];
     std::fill(std::begin(out), std::end(out), '#');
@@ -68,8 +70,8 @@ TEST(NumberText, TheLongestTextsFitTheBoundExactlyAndNothingIsWrittenBeyond) {
 
 TEST(UnitHandlers, ShowTheStoredResultsInTheCheckedUnitWithoutReadingTheInputs) {
   StandInWindow w;
-  w.RPar = 3197;
-  w.RSer = 14700;
+  w.RPar = tarvik::calc::Extended::FromUint64(3197);
+  w.RSer = tarvik::calc::Extended::FromUint64(14700);
   w.Edit4 = w.Edit5 = "not read";
   w.unit = Unit::Ohm;
   w.RadioButton3Click(nullptr);

@@ -84,8 +84,8 @@ TEST_F(HostileInput, ARandomWalkOfKeysAndClicksKeepsTheWindowTrue) {
   model.Edit5 = "4,7K";
   model.Edit3 = "3.197 KOhm";
   model.Edit7 = "14.700 KOhm";
-  model.RPar = 3197;
-  model.RSer = 14700;
+  model.RPar = calc::Extended::FromUint64(3197);
+  model.RSer = calc::Extended::FromUint64(14700);
   std::vector<Box> expected;
   const auto calc = [&] {
     model.boxes.clear();

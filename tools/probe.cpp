@@ -16,15 +16,15 @@ using calc::ExtendedBits;
 
 constexpr char kDigits[] = "0123456789abcdef";
 
-std::string Hex(long double v) {
-  const ExtendedBits bits = calc::ToBits(v);
+std::string Hex(calc::Extended v) {
+  const ExtendedBits bits = v.Bits();
   std::string out(20, '0');
   for (int i = 0; i < 4; ++i) out[3 - i] = kDigits[(bits.sign_exponent >> (4 * i)) & 15];
   for (int i = 0; i < 16; ++i) out[19 - i] = kDigits[(bits.significand >> (4 * i)) & 15];
   return out;
 }
 
-std::optional<long double> ParseHex(std::string_view text) {
+std::optional<calc::Extended> ParseHex(std::string_view text) {
   if (text.size() != 20) return std::nullopt;
   ExtendedBits bits;
   for (std::size_t i = 0; i < 20; ++i) {
@@ -44,7 +44,7 @@ std::optional<long double> ParseHex(std::string_view text) {
       bits.significand = bits.significand << 4 | digit;
   }
   if (!calc::IsCanonical(bits)) return std::nullopt;
-  return calc::FromBits(bits);
+  return calc::Extended::FromBits(bits);
 }
 
 std::optional<Unit> ParseUnit(std::string_view text) {
@@ -104,7 +104,7 @@ std::string Convert(std::string_view text) {
 std::string Parse(std::string_view text) {
   StandInWindow w;
   try {
-    const long double value = w.ParseResistance(std::string(text));
+    const calc::Extended value = w.ParseResistance(std::string(text));
     return Answer().Boxes(w).Add("value", Hex(value)).Done();
   } catch (const EMathError& e) {
     return Answer().Boxes(w).Fault(e).Done();

@@ -34,8 +34,8 @@ void TForm1::FormCreate(TObject*) {
   Edit7->SetText("14.700 KOhm");
   Edit3->SetText("3.197 KOhm");
   // The values of the start texts, not the parallel value of the start inputs (3197.2789...).
-  RPar = 3197;
-  RSer = 14700;
+  RPar = calc::Extended::FromUint64(3197);
+  RSer = calc::Extended::FromUint64(14700);
   // Last: its click shows the stored results once more.
   RadioButton2->SetChecked(true);
 }

@@ -8,10 +8,12 @@
 namespace tarvik::fpu {
 
 void Reset() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+#if defined(__x86_64__)
   // 0x037F: 64-bit significand, round to nearest, all six exceptions masked.
   constexpr std::uint16_t kControlWord = 0x037F;
-  std::feclearexcept(FE_ALL_EXCEPT);
   asm volatile("fldcw %0" : : "m"(kControlWord));
+#endif
 }
 
 void RaiseInvalidOp() { throw EInvalidOp(); }

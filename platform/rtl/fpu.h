@@ -5,18 +5,15 @@
 //
 // The x87 unit runs with every exception masked and the faults are found by testing the
 // operands and the result of each operation. A check on the values themselves cannot be
-// moved, folded or dropped by the optimiser the way a test of the status flags can.
+// moved, folded or dropped by the optimiser the way a test of the status flags can. Where
+// there is no x87, the core computes the format in software (calc/extended.h) and only the
+// faults' exceptions come from here.
 #pragma once
 
 #include <cmath>
 #include <limits>
 
 namespace tarvik::fpu {
-
-static_assert(std::numeric_limits<long double>::is_iec559 &&
-                  std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "long double must be the x87 80-bit extended float");
 
 // Loads the control word (extended precision, round to nearest, all exceptions masked) and
 // clears the status, as at start-up. Call before reporting a fault, so the next calculation
@@ -26,6 +23,12 @@ void Reset();
 [[noreturn]] void RaiseInvalidOp();
 [[noreturn]] void RaiseZeroDivide();
 [[noreturn]] void RaiseOverflow();
+
+#if defined(__x86_64__)
+static_assert(std::numeric_limits<long double>::is_iec559 &&
+                  std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384,
+              "long double must be the x87 80-bit extended float");
 
 namespace detail {
 // A result that is not finite: an overflow from finite operands, or an invalid operation
@@ -60,5 +63,6 @@ inline long double Div(long double a, long double b) {
   const long double r = a / b;
   return std::isfinite(r) ? r : detail::CheckResult(r, a, b);
 }
+#endif
 
 }  // namespace tarvik::fpu

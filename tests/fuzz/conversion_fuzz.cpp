@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(c.error <= text.size() + 1);
     FUZZ_CHECK((c.error == 0) == FitsTheForm(text));
     if (c.error == 0) {
-      FUZZ_CHECK(!std::isnan(c.value));
+      FUZZ_CHECK(!c.value.IsNaN());
       const auto sign = text.find_first_not_of(' ');
-      FUZZ_CHECK(std::signbit(c.value) == (text[sign] == '-'));
+      FUZZ_CHECK(c.value.SignBit() == (text[sign] == '-'));
     }
   } catch (const tarvik::EOverflow&) {
   }

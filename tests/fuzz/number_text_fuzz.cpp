@@ -1,6 +1,7 @@
 // The number text of every extended float: the fixed or the exponent form with three
 // decimals or two digits, the same for a value and its negative but the sign, and for values
 // below 2^120 a text that reads back within the rounding to three decimals.
+#include <cmath>
 #include <cstring>
 #include <regex>
 
@@ -16,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&bits.significand, data, 8);
   std::memcpy(&bits.sign_exponent, data + 8, 2);
   if (!IsCanonical(bits)) return -1;
-  const long double v = FromBits(bits);
-  const std::string text = NumberText(v);
+  const Extended x = Extended::FromBits(bits);
+  const long double v = x.ToLongDouble();
+  const std::string text = NumberText(x);
   FUZZ_CHECK(text.size() <= kNumberTextMax);
   if (std::isnan(v)) {
     FUZZ_CHECK(text == "NAN");
@@ -27,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(text == (v > 0 ? "+Inf" : "-Inf"));
     return 0;
   }
-  const std::string negative = NumberText(-v);
+  const std::string negative = NumberText(-x);
   const long double a = std::fabs(v);
   if (a < 0x1p120L) {
     static const std::regex fixed("-?(0|[1-9][0-9]{0,36})\\.[0-9]{3}");
@@ -35,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK((text[0] == '-') == std::signbit(v));
     FUZZ_CHECK((std::signbit(v) ? "-" + negative : "-" + text) ==
                (std::signbit(v) ? text : negative));
-    const long double back = ConvertNumber(text).value;
+    const long double back = ConvertNumber(text).value.ToLongDouble();
     FUZZ_CHECK(std::fabs(back - v) <= 0.0005L * (1 + 1e-9L) + a * 1e-16L);
   } else {
     static const std::regex exponent("[ -][1-9]\\.[0-9]E\\+[0-9]{4}");

@@ -1,6 +1,7 @@
 // ParseResistance: the result is 0 exactly when it showed its one message or the product
 // underflowed; the message names a position in the text plus one, or 0; no fault but the
 // overflow.
+#include <cmath>
 #include <regex>
 
 #include "platform/rtl/exceptions.h"
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = FuzzText(data, size);
   tarvik::tools::StandInWindow w;
   try {
-    const long double r = w.ParseResistance(text);
+    const long double r = w.ParseResistance(text).ToLongDouble();
     FUZZ_CHECK(w.boxes.size() <= 1);
     if (w.boxes.empty()) {
       FUZZ_CHECK(!std::isnan(r));
