@@ -19,8 +19,8 @@
 #include "calc/soft_float.h"
 #else
 #define TARVIK_EXTENDED_IN_SOFTWARE 0
-#include <cmath>
 #include <cstring>
+#include <type_traits>
 #endif
 
 namespace tarvik::calc {
@@ -56,7 +56,7 @@ class Extended {
 
  private:
 #if TARVIK_EXTENDED_IN_SOFTWARE
-  static Extended Checked(ExtendedBits r, const soft::Faults& faults);
+  static Extended Checked(ExtendedBits r, const soft::Faults& faults, ExtendedBits a, ExtendedBits b);
   ExtendedBits bits_;
 #else
  public:
@@ -87,8 +87,10 @@ constexpr Extended Extended::operator-() const {
   return FromBits({static_cast<std::uint16_t>(bits_.sign_exponent ^ 0x8000), bits_.significand});
 }
 
-inline Extended Extended::Checked(ExtendedBits r, const soft::Faults& faults) {
-  if (faults.invalid) fpu::RaiseInvalidOp();
+// As on the x87: a NaN operand gives a NaN without a fault, also a signalling one.
+inline Extended Extended::Checked(ExtendedBits r, const soft::Faults& faults, ExtendedBits a,
+                                  ExtendedBits b) {
+  if (faults.invalid && !calc::IsNaN(a) && !calc::IsNaN(b)) fpu::RaiseInvalidOp();
   if (faults.zero_divide) fpu::RaiseZeroDivide();
   if (faults.overflow) fpu::RaiseOverflow();
   return FromBits(r);
@@ -96,17 +98,17 @@ inline Extended Extended::Checked(ExtendedBits r, const soft::Faults& faults) {
 inline Extended operator+(Extended a, Extended b) {
   soft::Faults f;
   const ExtendedBits r = soft::Add(a.bits_, b.bits_, f);
-  return Extended::Checked(r, f);
+  return Extended::Checked(r, f, a.bits_, b.bits_);
 }
 inline Extended operator*(Extended a, Extended b) {
   soft::Faults f;
   const ExtendedBits r = soft::Mul(a.bits_, b.bits_, f);
-  return Extended::Checked(r, f);
+  return Extended::Checked(r, f, a.bits_, b.bits_);
 }
 inline Extended operator/(Extended a, Extended b) {
   soft::Faults f;
   const ExtendedBits r = soft::Div(a.bits_, b.bits_, f);
-  return Extended::Checked(r, f);
+  return Extended::Checked(r, f, a.bits_, b.bits_);
 }
 inline std::partial_ordering operator<=>(Extended a, Extended b) {
   switch (soft::Compare(a.bits_, b.bits_)) {
@@ -145,7 +147,16 @@ constexpr long double X87Value(ExtendedBits bits) {
   return SignBit(bits) ? -v : v;
 }
 
-constexpr Extended Extended::FromBits(ExtendedBits bits) { return Extended(X87Value(bits)); }
+constexpr Extended Extended::FromBits(ExtendedBits bits) {
+  if (std::is_constant_evaluated()) return Extended(X87Value(bits));
+  // At run time the pattern itself, a NaN's payload included.
+  unsigned char raw[sizeof(long double)] = {};
+  std::memcpy(raw, &bits.significand, 8);
+  std::memcpy(raw + 8, &bits.sign_exponent, 2);
+  long double v;
+  std::memcpy(&v, raw, sizeof v);
+  return Extended(v);
+}
 inline ExtendedBits Extended::Bits() const {
   unsigned char raw[sizeof(long double)];
   std::memcpy(raw, &v_, sizeof v_);
