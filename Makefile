@@ -2,10 +2,11 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+CROSS_BUILD ?= build-aarch64
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversion parser number_text
 
-.PHONY: deps configure build test bench run package fuzz
+.PHONY: deps configure build test bench run package fuzz cross-test
 
 deps:
 	@scripts/install-deps
@@ -43,3 +44,13 @@ fuzz: deps
 	  $(FUZZ_BUILD)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done
+
+# The core, its probe and its tests cross-built for arm64 and run under qemu, on the software
+# float; then the arm64 probe against this machine's on random lines.
+cross-test: build
+	@scripts/install-deps cross
+	@cmake -S . -B $(CROSS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DTARVIK_CORE_ONLY=ON
+	@cmake --build $(CROSS_BUILD) -j
+	@ctest --test-dir $(CROSS_BUILD) --output-on-failure
+	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- \
+	  qemu-aarch64 -L /usr/aarch64-linux-gnu $(CROSS_BUILD)/tarvik-probe
