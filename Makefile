@@ -26,7 +26,7 @@ test: build
 	@ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --label-exclude system
 
 bench: configure
-	@cmake --build $(BUILD) -j --target tarvik-bench
+	@cmake --build $(BUILD) -j --target tarvik-bench tarvik-bench-soft
 
 run: build
 	@$(BUILD)/app/Tarvik

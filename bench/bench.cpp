@@ -1,5 +1,6 @@
-// The core against its glibc counterparts on the same inputs, and one whole CALC.
-//   make bench && build/bench/tarvik-bench
+// The core against its glibc counterparts on the same inputs, and one whole CALC; the same
+// core on the software float in tarvik-bench-soft.
+//   make bench && build/bench/tarvik-bench && build/bench/tarvik-bench-soft
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -24,10 +25,10 @@ const std::vector<std::string> kTexts = {
 // Results as the output fields show them, already divided by the unit.
 const std::vector<tarvik::calc::Extended> kValues = [] {
   std::vector<tarvik::calc::Extended> values;
-  for (const long double v : {3.1972789115646258L, 14.7L, 3197.2789115646258L, 0.667L,
-                              891.89189189189189L, 3700000.0L, 1e30L, 2e36L, -0.0005L, 10001.0L,
-                              0.0025L, 9.9996L, 123456789012345678901.0L, 1.5e38L})
-    values.push_back(tarvik::calc::Extended::FromLongDouble(v));
+  for (const char* text : {"3.1972789115646258", "14.7", "3197.2789115646258", "0.667",
+                           "891.89189189189189", "3700000", "1e30", "2e36", "-0.0005", "10001",
+                           "0.0025", "9.9996", "123456789012345678901", "1.5e38"})
+    values.push_back(tarvik::calc::ConvertNumber(text).value);
   return values;
 }();
 
@@ -38,12 +39,14 @@ void BM_Conversion(benchmark::State& state) {
 }
 BENCHMARK(BM_Conversion);
 
+#if !TARVIK_EXTENDED_IN_SOFTWARE
 void BM_Strtold(benchmark::State& state) {
   for (auto _ : state)
     for (const std::string& t : kTexts) benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
   state.SetItemsProcessed(state.iterations() * kTexts.size());
 }
 BENCHMARK(BM_Strtold);
+#endif
 
 void BM_NumberText(benchmark::State& state) {
   char out[tarvik::calc::kNumberTextMax];
@@ -56,6 +59,7 @@ void BM_NumberText(benchmark::State& state) {
 }
 BENCHMARK(BM_NumberText);
 
+#if !TARVIK_EXTENDED_IN_SOFTWARE
 void BM_Snprintf(benchmark::State& state) {
   char out[64];
   for (auto _ : state)
@@ -66,6 +70,7 @@ void BM_Snprintf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kValues.size());
 }
 BENCHMARK(BM_Snprintf);
+#endif
 
 // Parse "10K" and "4,7K", combine, store and write both result texts.
 void BM_Calc(benchmark::State& state) {

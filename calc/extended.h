@@ -19,6 +19,7 @@
 #include "calc/soft_float.h"
 #else
 #define TARVIK_EXTENDED_IN_SOFTWARE 0
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 #endif
@@ -40,11 +41,11 @@ class Extended {
   friend Extended operator/(Extended a, Extended b);
   // The sign flipped or cleared: exact, never a fault.
   constexpr Extended operator-() const;
-  Extended Abs() const { return SignBit() ? -*this : *this; }
+  Extended Abs() const;
 
-  bool IsNaN() const { return calc::IsNaN(Bits()); }
-  bool IsInf() const { return calc::IsInf(Bits()); }
-  bool SignBit() const { return calc::SignBit(Bits()); }
+  bool IsNaN() const;
+  bool IsInf() const;
+  bool SignBit() const;
   // -0 equals +0; a NaN equals nothing and is unordered.
   friend bool operator==(Extended a, Extended b) { return (a <=> b) == 0; }
   friend std::partial_ordering operator<=>(Extended a, Extended b);
@@ -86,6 +87,12 @@ constexpr Extended Extended::FromUint64(std::uint64_t n) {
 constexpr Extended Extended::operator-() const {
   return FromBits({static_cast<std::uint16_t>(bits_.sign_exponent ^ 0x8000), bits_.significand});
 }
+inline Extended Extended::Abs() const {
+  return FromBits({static_cast<std::uint16_t>(bits_.sign_exponent & 0x7FFF), bits_.significand});
+}
+inline bool Extended::IsNaN() const { return calc::IsNaN(bits_); }
+inline bool Extended::IsInf() const { return calc::IsInf(bits_); }
+inline bool Extended::SignBit() const { return calc::SignBit(bits_); }
 
 // As on the x87: a NaN operand gives a NaN without a fault, also a signalling one.
 inline Extended Extended::Checked(ExtendedBits r, const soft::Faults& faults, ExtendedBits a,
@@ -167,6 +174,11 @@ inline ExtendedBits Extended::Bits() const {
 }
 constexpr Extended Extended::FromUint64(std::uint64_t n) { return Extended(static_cast<long double>(n)); }
 constexpr Extended Extended::operator-() const { return Extended(-v_); }
+// The x87's own tests, without a trip through memory.
+inline Extended Extended::Abs() const { return Extended(std::fabs(v_)); }
+inline bool Extended::IsNaN() const { return std::isnan(v_); }
+inline bool Extended::IsInf() const { return std::isinf(v_); }
+inline bool Extended::SignBit() const { return std::signbit(v_); }
 
 inline Extended operator+(Extended a, Extended b) { return Extended(fpu::Add(a.v_, b.v_)); }
 inline Extended operator*(Extended a, Extended b) { return Extended(fpu::Mul(a.v_, b.v_)); }
