@@ -6,6 +6,9 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/desktop.h"
 #include "platform/picture.h"
@@ -22,6 +25,9 @@ QString TitleFromPath(const QString& path) {
 }
 
 TApplication::TApplication(int& argc, char** argv) {
+  // fontconfig reads its configuration and scans the fonts when the first font is looked up;
+  // begun here, on a thread of its own, it overlaps Qt's loading of its platform plugin.
+  std::thread([] { FcInit(); }).detach();
   // The control word that all the arithmetic relies on, before any of it runs.
   fpu::Reset();
   ChoosePlatform();
