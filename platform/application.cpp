@@ -6,7 +6,6 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
-#include <thread>
 
 #include <fontconfig/fontconfig.h>
 
@@ -27,7 +26,7 @@ QString TitleFromPath(const QString& path) {
 TApplication::TApplication(int& argc, char** argv) {
   // fontconfig reads its configuration and scans the fonts when the first font is looked up;
   // begun here, on a thread of its own, it overlaps Qt's loading of its platform plugin.
-  std::thread([] { FcInit(); }).detach();
+  fontconfig_ = std::thread([] { FcInit(); });
   // The control word that all the arithmetic relies on, before any of it runs.
   fpu::Reset();
   ChoosePlatform();
@@ -48,6 +47,7 @@ TApplication::TApplication(int& argc, char** argv) {
 TApplication::~TApplication() {
   forms_.clear();
   Application = nullptr;
+  if (fontconfig_.joinable()) fontconfig_.join();
 }
 
 void TApplication::Adopt(TForm* form) { forms_.emplace_back(form); }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "platform/form.h"
@@ -50,6 +51,7 @@ class TApplication : public TObject {
  private:
   void Adopt(TForm* form);
 
+  std::thread fontconfig_;  // fontconfig's start, overlapping Qt's; joined before the end
   QString title_;
   std::unique_ptr<QApplication> app_;
   std::vector<std::unique_ptr<TForm>> forms_;
