@@ -20,6 +20,11 @@ mkdir -m 700 "$runtime" "$harness_dir/home"
 if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
   chown nobody:nogroup "$harness_dir" "$runtime" "$harness_dir/home"
+  # The build may lie where nobody may not look (under /root); the program's title comes from
+  # its file name, which the copy keeps.
+  mkdir "$harness_dir/bin"
+  cp "$tarvik" "$harness_dir/bin/Tarvik"
+  tarvik=$harness_dir/bin/Tarvik
 fi
 session_env=(env -i PATH="$PATH" HOME="$harness_dir/home" XDG_RUNTIME_DIR="$runtime")
 # session VAR=VALUE...: the command prefix for a process in the session, in $session_cmd.
