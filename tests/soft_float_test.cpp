@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "calc/extended.h"
 #include "calc/soft_float.h"
 #include "platform/rtl/fpu.h"
 
@@ -18,23 +18,9 @@ namespace soft = tarvik::calc::soft;
 
 enum class Op { kAdd, kMul, kDiv };
 
-long double Value(ExtendedBits b) {
-  unsigned char raw[sizeof(long double)] = {};
-  std::memcpy(raw, &b.significand, 8);
-  std::memcpy(raw + 8, &b.sign_exponent, 2);
-  long double v;
-  std::memcpy(&v, raw, sizeof v);
-  return v;
-}
-
-ExtendedBits Bits(long double v) {
-  unsigned char raw[sizeof(long double)];
-  std::memcpy(raw, &v, sizeof v);
-  ExtendedBits b;
-  std::memcpy(&b.significand, raw, 8);
-  std::memcpy(&b.sign_exponent, raw + 8, 2);
-  return b;
-}
+// The x87's value of a pattern and back, as the core's x87 backend holds them.
+long double Value(ExtendedBits b) { return tarvik::calc::Extended::FromBits(b).ToLongDouble(); }
+ExtendedBits Bits(long double v) { return tarvik::calc::Extended::FromLongDouble(v).Bits(); }
 
 // The x87's own result and status word, in one block the optimiser cannot take apart.
 struct Hardware {
