@@ -7,7 +7,6 @@
 // defined, calc/soft_float.h does, bit for bit the same.
 #pragma once
 
-#include <bit>
 #include <compare>
 #include <cstdint>
 
@@ -79,11 +78,7 @@ constexpr Extended Extended::FromBits(ExtendedBits bits) {
   return e;
 }
 inline ExtendedBits Extended::Bits() const { return bits_; }
-constexpr Extended Extended::FromUint64(std::uint64_t n) {
-  if (n == 0) return {};
-  const int shift = std::countl_zero(n);
-  return FromBits({static_cast<std::uint16_t>(kExponentBias + 63 - shift), n << shift});
-}
+constexpr Extended Extended::FromUint64(std::uint64_t n) { return FromBits(soft::FromUint64(n)); }
 constexpr Extended Extended::operator-() const {
   return FromBits({static_cast<std::uint16_t>(bits_.sign_exponent ^ 0x8000), bits_.significand});
 }

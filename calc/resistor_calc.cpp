@@ -4,6 +4,7 @@
 
 #include "calc/number_conversion.h"
 #include "calc/number_text.h"
+#include "calc/pow10.h"
 
 namespace tarvik::calc {
 namespace {
@@ -14,19 +15,18 @@ struct Suffix {
 };
 
 // In the order in which a text without a suffix at its end is searched. The negative powers
-// are the nearest values (from tools/x87_oracle.py), the positive ones exact.
+// are the nearest values (from tools/x87_oracle.py); the positive ones are exact, the
+// scaling table's.
 constexpr Suffix kSuffixes[] = {
     {'p', {0x3fd7, 0x8cbccc096f5088cc}}, {'n', {0x3fe1, 0x89705f4136b4a597}},
     {'u', {0x3feb, 0x8637bd05af6c69b6}}, {'m', {0x3ff5, 0x83126e978d4fdf3b}},
-    {'k', {0x4008, 0xfa00000000000000}}, {'K', {0x4008, 0xfa00000000000000}},
-    {'M', {0x4012, 0xf424000000000000}}, {'G', {0x401c, 0xee6b280000000000}},
-    {'T', {0x4026, 0xe8d4a51000000000}}};
+    {'k', detail::kPow1[3]},             {'K', detail::kPow1[3]},
+    {'M', detail::kPow1[6]},             {'G', detail::kPow1[9]},
+    {'T', detail::kPow1[12]}};
 
 #if !TARVIK_EXTENDED_IN_SOFTWARE
 static_assert(X87Value(kSuffixes[0].multiplier) == 1e-12L && X87Value(kSuffixes[1].multiplier) == 1e-9L &&
-              X87Value(kSuffixes[2].multiplier) == 1e-6L && X87Value(kSuffixes[3].multiplier) == 1e-3L &&
-              X87Value(kSuffixes[4].multiplier) == 1e3L && X87Value(kSuffixes[6].multiplier) == 1e6L &&
-              X87Value(kSuffixes[7].multiplier) == 1e9L && X87Value(kSuffixes[8].multiplier) == 1e12L,
+                  X87Value(kSuffixes[2].multiplier) == 1e-6L && X87Value(kSuffixes[3].multiplier) == 1e-3L,
               "the patterns are the x87's nearest values");
 #endif
 

@@ -168,11 +168,6 @@ ExtendedBits Div(ExtendedBits a, ExtendedBits b, Faults& faults) {
   return Round(negative, x.exponent - y.exponent - 65, q, r != 0, faults);
 }
 
-ExtendedBits FromUint64(std::uint64_t n) {
-  Faults exact;
-  return Round(false, 0, n, false, exact);
-}
-
 Order Compare(ExtendedBits a, ExtendedBits b) {
   if (IsNaN(a) || IsNaN(b)) return Order::kUnordered;
   if (IsZero(a) && IsZero(b)) return Order::kEqual;

@@ -8,6 +8,7 @@
 // x87's default NaN, ffff c000000000000000.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "calc/extended_bits.h"
@@ -27,7 +28,11 @@ ExtendedBits Mul(ExtendedBits a, ExtendedBits b, Faults& faults);
 ExtendedBits Div(ExtendedBits a, ExtendedBits b, Faults& faults);
 
 // Exact: every 64-bit integer is an extended float.
-ExtendedBits FromUint64(std::uint64_t n);
+constexpr ExtendedBits FromUint64(std::uint64_t n) {
+  if (n == 0) return {};
+  const int shift = std::countl_zero(n);
+  return {static_cast<std::uint16_t>(kExponentBias + 63 - shift), n << shift};
+}
 
 enum class Order { kLess, kEqual, kGreater, kUnordered };
 // As the x87 compares: -0 equals +0, and a NaN is unordered with everything.

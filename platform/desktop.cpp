@@ -62,14 +62,13 @@ void ChoosePlatform() {
   qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland;xcb" : "xcb;wayland");
 }
 
-bool ChooseDesktopTheme() {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME") || !GtkDesktop()) return false;
+void ChooseDesktopTheme() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME") || !GtkDesktop()) return;
   // Without desktop settings Qt names no theme of its own; "gnome" is then found only among
   // its built-in themes, as no plugin bears that name.
   QGuiApplication::setDesktopSettingsAware(false);
   qputenv("QT_QPA_PLATFORMTHEME", "gnome");
   taken_over = true;
-  return true;
 }
 
 void ApplyDesktopSettings() {

@@ -22,11 +22,11 @@ namespace tarvik {
 // platform the user names in QT_QPA_PLATFORM wins.
 void ChoosePlatform();
 
-// Before the application object: keeps the GTK plugin out where it would be loaded. Returns
-// whether it did, and so whether ApplyDesktopSettings has anything to do.
-bool ChooseDesktopTheme();
+// Before the application object: keeps the GTK plugin out where it would be loaded.
+void ChooseDesktopTheme();
 
-// After it: on X11, applies the desktop's XSETTINGS.
+// After it: on X11, where ChooseDesktopTheme kept the plugin out, applies the desktop's
+// XSETTINGS.
 void ApplyDesktopSettings();
 
 // The settings of an _XSETTINGS_SETTINGS property: integers and texts by name (colours are
