@@ -11,6 +11,7 @@
 #include "platform/edit.h"
 #include "platform/events.h"
 #include "platform/radio_button.h"
+#include "platform/surface.h"
 
 namespace tarvik {
 namespace {
@@ -98,6 +99,7 @@ void TForm::Loaded() {
   for (QWidget* w : findChildren<QWidget*>()) {
     ApplyColor(w);
     ApplyFont(w);
+    w->installEventFilter(this);
     if (auto* button = qobject_cast<TButton*>(w)) button->OnClick = Handler(w, "OnClick");
     if (auto* radio = qobject_cast<TRadioButton*>(w)) radio->OnClick = Handler(w, "OnClick");
   }
@@ -108,7 +110,19 @@ void TForm::Loaded() {
 
 TForm* ActiveForm() { return active_form; }
 
+void TForm::BeforeFirstPaint() {
+  painted_ = true;
+  for (QWidget* w : findChildren<QWidget*>()) w->removeEventFilter(this);
+  PrepareSurface(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Paint && !painted_) BeforeFirstPaint();
+  return QWidget::eventFilter(watched, e);
+}
+
 bool TForm::event(QEvent* e) {
+  if (e->type() == QEvent::Paint && !painted_) BeforeFirstPaint();
   if (e->type() == QEvent::WindowActivate) active_form = this;
   if (e->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;

@@ -6,7 +6,8 @@
 //   FontName, FontHeight   a font; a negative height is the character height in pixels
 //   OnCreate, OnClick      the name of the form's handler, a slot Name(TObject*)
 // The window has no default or cancel button: Enter and Esc do nothing of themselves. When
-// it is first activated, the focus goes to the first tab stop, its text selected.
+// it is first activated, the focus goes to the first tab stop, its text selected. Before the
+// first control, or the form, draws into the window, its surface is prepared in one call.
 #pragma once
 
 #include <QWidget>
@@ -30,11 +31,14 @@ class TForm : public QWidget, public TObject {
   void Loaded();
 
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   TNotifyEvent Handler(const QObject* control, const char* event);
+  void BeforeFirstPaint();
 
   bool activated_ = false;
+  bool painted_ = false;
 };
 
 // The form that was activated last, even while a box of the application is active; a box

@@ -14,7 +14,15 @@ void TImage::SetPicture(const QString& path) {
   picture_ = LoadPicture(path);
   picture2x_ = QImage();
   resize(picture_.size());
+  UpdateOpaque();
   update();
+}
+
+void TImage::resizeEvent(QResizeEvent*) { UpdateOpaque(); }
+
+void TImage::UpdateOpaque() {
+  setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel() &&
+                                            QRect(QPoint(), picture_.size()).contains(rect()));
 }
 
 void TImage::paintEvent(QPaintEvent*) {

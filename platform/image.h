@@ -1,6 +1,7 @@
 // TImage: a picture drawn unscaled at its top-left corner, the control sized to it. Where a
 // picture "name@2x.ext" stands beside "name.ext", a display of device pixel ratio above 1
-// gets that one, so the picture stays sharp.
+// gets that one, so the picture stays sharp. An opaque picture that covers the control paints
+// every pixel of it, so nothing beneath it is drawn first.
 #pragma once
 
 #include <QImage>
@@ -22,8 +23,11 @@ class TImage : public QWidget, public TObject {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void UpdateOpaque();
+
   QString path_;
   QImage picture_;
   QImage picture2x_;  // loaded the first time a display needs it
