@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -32,6 +33,10 @@ TApplication::TApplication(int& argc, char** argv) {
   ChoosePlatform();
   ChooseDesktopTheme();
   app_ = std::make_unique<QApplication>(argc, argv);
+  // Qt's accessibility bridge connects to the session bus when the first control is made, and
+  // waits for the connection; begun here, on a thread of its own, it overlaps the form's making.
+  if (AccessibilityUsesSessionBus())
+    session_bus_ = std::thread([] { QDBusConnection::sessionBus(); });
   // The desktop entry's name, which Wayland compositors match the window's app id against.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvik.tarvik"));
   ApplyDesktopSettings();
@@ -48,6 +53,7 @@ TApplication::~TApplication() {
   forms_.clear();
   Application = nullptr;
   if (fontconfig_.joinable()) fontconfig_.join();
+  if (session_bus_.joinable()) session_bus_.join();
 }
 
 void TApplication::Adopt(TForm* form) { forms_.emplace_back(form); }

@@ -51,7 +51,8 @@ class TApplication : public TObject {
  private:
   void Adopt(TForm* form);
 
-  std::thread fontconfig_;  // fontconfig's start, overlapping Qt's; joined before the end
+  std::thread fontconfig_;   // fontconfig's start, overlapping Qt's; joined before the end
+  std::thread session_bus_;  // the session bus connection, overlapping the first form's making
   QString title_;
   std::unique_ptr<QApplication> app_;
   std::vector<std::unique_ptr<TForm>> forms_;

@@ -90,6 +90,12 @@ void ApplyDesktopSettings() {
     QApplication::setCursorFlashTime(time.toInt());
 }
 
+bool AccessibilityUsesSessionBus() {
+  const QString platform = QGuiApplication::platformName();
+  return (platform == "xcb" || platform == "wayland") &&
+         qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS");
+}
+
 std::map<QString, QVariant> ParseXSettings(const QByteArray& data) {
   // byte order (0 LSB first, 1 MSB first), 3 unused, serial, count; then each setting: type
   // (0 integer, 1 text, 2 colour), 1 unused, name length, name padded to 4, serial, value.

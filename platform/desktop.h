@@ -29,6 +29,10 @@ void ChooseDesktopTheme();
 // XSETTINGS.
 void ApplyDesktopSettings();
 
+// After it: whether Qt's accessibility bridge will ask the session bus for the accessibility
+// bus, as on X11 and Wayland unless AT_SPI_BUS_ADDRESS names that bus itself.
+bool AccessibilityUsesSessionBus();
+
 // The settings of an _XSETTINGS_SETTINGS property: integers and texts by name (colours are
 // left out). Empty for a malformed property.
 std::map<QString, QVariant> ParseXSettings(const QByteArray& data);

@@ -123,6 +123,11 @@ bool TForm::eventFilter(QObject* watched, QEvent* e) {
 
 bool TForm::event(QEvent* e) {
   if (e->type() == QEvent::Paint && !painted_) BeforeFirstPaint();
+  // The form's font as soon as the description gives it, before the controls exist: an edit
+  // field lays out its text in the font it inherits when it is made, and would do it twice.
+  if (e->type() == QEvent::DynamicPropertyChange && property("FontName").isValid() &&
+      property("FontHeight").isValid())
+    ApplyFont(this);
   if (e->type() == QEvent::WindowActivate) active_form = this;
   if (e->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
