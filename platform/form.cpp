@@ -125,9 +125,12 @@ bool TForm::event(QEvent* e) {
   if (e->type() == QEvent::Paint && !painted_) BeforeFirstPaint();
   // The form's font as soon as the description gives it, before the controls exist: an edit
   // field lays out its text in the font it inherits when it is made, and would do it twice.
-  if (e->type() == QEvent::DynamicPropertyChange && property("FontName").isValid() &&
-      property("FontHeight").isValid())
-    ApplyFont(this);
+  if (e->type() == QEvent::DynamicPropertyChange) {
+    const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
+    if ((name == "FontName" || name == "FontHeight") && property("FontName").isValid() &&
+        property("FontHeight").isValid())
+      ApplyFont(this);
+  }
   if (e->type() == QEvent::WindowActivate) active_form = this;
   if (e->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;

@@ -16,17 +16,23 @@
 namespace tarvik::testing {
 namespace {
 
-// How many pages of the image, of those wholly inside it, are mapped.
-std::pair<size_t, size_t> MappedPages(const QImage& image) {
+// The pages wholly inside the image, and whether each is mapped.
+struct Pages {
+  const uchar* begin;
+  size_t size;
+  std::vector<bool> mapped;
+};
+
+Pages PagesOf(const QImage& image) {
   const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
   const auto first = reinterpret_cast<quintptr>(image.constBits());
   const quintptr begin = (first + page - 1) & ~(page - 1);
   const quintptr end = (first + static_cast<quintptr>(image.sizeInBytes())) & ~(page - 1);
   std::vector<unsigned char> resident((end - begin) / page);
-  if (mincore(reinterpret_cast<void*>(begin), end - begin, resident.data()) != 0) return {0, 0};
-  size_t mapped = 0;
-  for (unsigned char r : resident) mapped += r & 1;
-  return {mapped, resident.size()};
+  EXPECT_EQ(mincore(reinterpret_cast<void*>(begin), end - begin, resident.data()), 0);
+  Pages pages{reinterpret_cast<const uchar*>(begin), page, {}};
+  for (unsigned char r : resident) pages.mapped.push_back(r & 1);
+  return pages;
 }
 
 TEST(Surface, PreparingMapsEveryPageOfTheWindowsSurfaceAndChangesNoPixel) {
@@ -39,14 +45,19 @@ TEST(Surface, PreparingMapsEveryPageOfTheWindowsSurfaceAndChangesNoPixel) {
   store->beginPaint(QRegion(window.rect()));
   auto* image = dynamic_cast<QImage*>(store->paintDevice());
   ASSERT_NE(image, nullptr);
-  const auto [before, pages] = MappedPages(*image);
-  ASSERT_GT(pages, 300u);
+  const Pages before = PagesOf(*image);
+  ASSERT_GT(before.mapped.size(), 300u);
+  ASSERT_TRUE(std::count(before.mapped.begin(), before.mapped.end(), false) > 0);
+  // What the mapped pages hold; a page not yet mapped (and not read here, which would map
+  // it) holds zeros when it first is.
+  std::vector<uchar> held(before.mapped.size() * before.size, 0);
+  for (size_t i = 0; i < before.mapped.size(); ++i)
+    if (before.mapped[i])
+      std::copy_n(before.begin + i * before.size, before.size, held.begin() + i * before.size);
   PrepareSurface(&window);
-  const auto [after, same_pages] = MappedPages(*image);
-  EXPECT_EQ(after, pages) << before << " of " << pages << " were mapped before";
-  // Fresh memory reads as zeros, prepared or not.
-  EXPECT_EQ(std::count(image->constBits(), image->constBits() + image->sizeInBytes(), 0),
-            image->sizeInBytes());
+  const Pages after = PagesOf(*image);
+  EXPECT_EQ(std::count(after.mapped.begin(), after.mapped.end(), true), after.mapped.size());
+  EXPECT_TRUE(std::equal(held.begin(), held.end(), after.begin));
   store->endPaint();
   // Without a window surface there is nothing to prepare.
   QWidget hidden;
