@@ -39,7 +39,6 @@ TApplication::TApplication(int& argc, char** argv) {
     session_bus_ = std::thread([] { QDBusConnection::sessionBus(); });
   // The desktop entry's name, which Wayland compositors match the window's app id against.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvik.tarvik"));
-  ApplyDesktopSettings();
   // The running executable's own file, not a name the caller passes in argv[0].
   title_ = TitleFromPath(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
   // The application's name becomes the class of its windows' WM_CLASS. Not the display name:
@@ -59,6 +58,9 @@ TApplication::~TApplication() {
 void TApplication::Adopt(TForm* form) { forms_.emplace_back(form); }
 
 void TApplication::Run() {
+  // Only now: an edit field lays out its first, empty text in the application's font when it
+  // is made, and would load the desktop's font, which only the boxes use, for nothing.
+  ApplyDesktopSettings();
   if (!forms_.empty()) {
     // Activated as well as shown, so that the focus is in the first field even where no
     // window manager activates new windows. Qt defers it until the window is mapped.

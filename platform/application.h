@@ -40,7 +40,8 @@ class TApplication : public TObject {
   template <class Form>
   void CreateForm(Form*& reference);
 
-  // Shows and activates the main form and runs the event loop until it is closed.
+  // Applies the desktop's settings (see ApplyDesktopSettings), shows and activates the main
+  // form and runs the event loop until it is closed.
   void Run();
 
   // The error box: cancels a mouse capture, drops EAbort, appends a period to a message whose

@@ -25,8 +25,8 @@ void ChoosePlatform();
 // Before the application object: keeps the GTK plugin out where it would be loaded.
 void ChooseDesktopTheme();
 
-// After it: on X11, where ChooseDesktopTheme kept the plugin out, applies the desktop's
-// XSETTINGS.
+// After it, once the forms are made: on X11, where ChooseDesktopTheme kept the plugin out,
+// applies the desktop's XSETTINGS.
 void ApplyDesktopSettings();
 
 // After it: whether Qt's accessibility bridge will ask the session bus for the accessibility
