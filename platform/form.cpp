@@ -64,6 +64,8 @@ void ApplyFont(QWidget* w) {
   if (!name.isValid()) return;
   QFont font(FontFamily(name.toString()));
   font.setPixelSize(std::abs(w->property("FontHeight").toInt()));
+  // The face's regular style: nothing, bold or italic, taken over from the desktop's font.
+  font.setResolveMask(QFont::AllPropertiesResolved);
   w->setFont(font);
 }
 

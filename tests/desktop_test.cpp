@@ -180,5 +180,31 @@ TEST_F(DarkDesktop, OnALightDesktopTheSystemsTextColourStays) {
         << w->objectName().toStdString();
 }
 
+TEST(DesktopFont, TheWindowKeepsTheFontsItsDescriptionGivesBeforeAndAfterTheDesktopsFont) {
+  const QFont saved = QApplication::font();
+  QFont desktop("DejaVu Serif", 14, QFont::Bold, true);
+  for (const bool before : {true, false}) {
+    if (before) QApplication::setFont(desktop);
+    TForm1 form;
+    if (!before) QApplication::setFont(desktop);
+    const std::pair<QWidget*, std::pair<const char*, int>> controls[] = {
+        {&form, {"DejaVu Sans Mono", 19}},        {form.Edit4, {"DejaVu Sans Mono", 19}},
+        {form.Button2, {"DejaVu Sans Mono", 19}}, {form.RadioButton2, {"DejaVu Sans Mono", 19}},
+        {form.Label7, {"DejaVu Sans", 16}},       {form.Label10, {"DejaVu Sans Mono", 19}}};
+    for (const auto& [w, font] : controls) {
+      const QFontInfo info(w->font());
+      EXPECT_EQ(w->font().family(), font.first) << w->objectName().toStdString() << before;
+      EXPECT_EQ(info.pixelSize(), font.second) << w->objectName().toStdString() << before;
+      EXPECT_EQ(w->font().weight(), QFont::Normal) << w->objectName().toStdString() << before;
+      EXPECT_FALSE(w->font().italic()) << w->objectName().toStdString() << before;
+    }
+    QApplication::setFont(saved);
+  }
+  // The boxes take the desktop's font.
+  QApplication::setFont(desktop);
+  EXPECT_TRUE(QApplication::font("QMessageBox").bold());
+  QApplication::setFont(saved);
+}
+
 }  // namespace
 }  // namespace tarvik::testing
