@@ -96,8 +96,7 @@ TNotifyEvent TForm::Handler(const QObject* control, const char* event) {
 }
 
 void TForm::Loaded() {
-  ApplyColor(this);
-  ApplyFont(this);
+  ApplyColor(this);  // its font came with its description, in event()
   for (QWidget* w : findChildren<QWidget*>()) {
     ApplyColor(w);
     ApplyFont(w);
