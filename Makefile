@@ -6,7 +6,7 @@ CROSS_BUILD ?= build-aarch64
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversion parser number_text
 
-.PHONY: deps configure build test bench run package fuzz cross-test
+.PHONY: deps configure build test bench startup-bench run package fuzz cross-test
 
 deps:
 	@scripts/install-deps
@@ -26,7 +26,12 @@ test: build
 	@ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --label-exclude system
 
 bench: configure
-	@cmake --build $(BUILD) -j --target tarvik-bench tarvik-bench-soft
+	@cmake --build $(BUILD) -j --target tarvik-bench tarvik-bench-soft tarvik-floor
+
+# The start-up against its floor and the peers, in a bare, a GNOME-like and a KDE-like session.
+startup-bench: bench
+	@scripts/install-deps startup
+	@sh bench/startup.sh
 
 run: build
 	@$(BUILD)/app/Tarvik
