@@ -4,12 +4,14 @@
 #include <QDBusConnection>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/accessible.h"
 #include "platform/desktop.h"
 #include "platform/picture.h"
 #include "platform/rtl/fpu.h"
@@ -33,6 +35,7 @@ TApplication::TApplication(int& argc, char** argv) {
   ChoosePlatform();
   ChooseDesktopTheme();
   app_ = std::make_unique<QApplication>(argc, argv);
+  InstallAccessibility();
   // Qt's accessibility bridge connects to the session bus when the first control is made, and
   // waits for the connection; begun here, on a thread of its own, it overlaps the form's making.
   if (AccessibilityUsesSessionBus())
@@ -85,6 +88,10 @@ void TApplication::HandleException(const Exception& e) {
   }
   QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, ActiveForm());
   box.setWindowModality(Qt::ApplicationModal);
+  for (QLabel* label : box.findChildren<QLabel*>()) {
+    if (!label->pixmap().isNull()) label->setAccessibleName(QStringLiteral("Error"));
+    else if (label->text() == text && !e.Language().empty()) label->setProperty("Language", QString::fromStdString(e.Language()));
+  }
   ExecBox(box);
 }
 

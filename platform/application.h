@@ -46,7 +46,8 @@ class TApplication : public TObject {
 
   // The error box: cancels a mouse capture, drops EAbort, appends a period to a message whose
   // last character comes after "." in the code table, resets the floating-point unit and
-  // shows the text in the system's critical message box. Returns when it is closed.
+  // shows the text in the system's critical message box, its icon named and its text's
+  // language given to screen readers. Returns when it is closed.
   void HandleException(const Exception& e);
 
  private:

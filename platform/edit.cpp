@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/accessible.h"
 #include "platform/text.h"
 
 namespace tarvik {
@@ -13,6 +14,10 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 
 std::string TEdit::Text() const { return ToText(text()); }
 
-void TEdit::SetText(const std::string& text) { setText(FromText(text)); }
+void TEdit::SetText(const std::string& text) {
+  setText(FromText(text));
+  // A reader hears of what the user types, but not of what the program writes.
+  if (isVisible()) Announce(this, this->text());
+}
 
 }  // namespace tarvik

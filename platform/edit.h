@@ -1,6 +1,7 @@
 // TEdit: a single-line field with a sunken border and no length limit. Its whole text is
 // selected when it takes the focus by the keyboard or by the window's activation; a click
-// puts the caret where it lands. Enter does nothing.
+// puts the caret where it lands. Enter does nothing. What the program writes into a shown
+// field is announced to a screen reader.
 #pragma once
 
 #include <QLineEdit>

@@ -23,9 +23,13 @@ void TRadioButton::SetChecked(bool checked) {
   if (checked == isChecked()) return;
   Mark(checked);
   if (!checked) return;
-  for (TRadioButton* other : parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly))
+  for (TRadioButton* other : Group())
     if (other != this) other->Mark(false);
   CallEvent(OnClick, this);
+}
+
+QList<TRadioButton*> TRadioButton::Group() const {
+  return parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly);
 }
 
 void TRadioButton::nextCheckState() { SetChecked(true); }

@@ -20,6 +20,9 @@ class TRadioButton : public QRadioButton, public TObject {
   bool Checked() const { return isChecked(); }
   void SetChecked(bool checked);
 
+  // The radio buttons of its group, itself among them: those of its parent, in their order.
+  QList<TRadioButton*> Group() const;
+
   TNotifyEvent OnClick;
 
  protected:

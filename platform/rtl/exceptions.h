@@ -13,6 +13,8 @@ class Exception : public std::runtime_error {
   explicit Exception(const std::string& message) : std::runtime_error(message) {}
   std::string Message() const { return what(); }
   virtual const char* ClassName() const { return "Exception"; }
+  // The language of the message, a BCP 47 tag; empty where it is not known.
+  virtual std::string Language() const { return {}; }
 };
 
 // The silent exception: it ends a handler without any report.
@@ -22,11 +24,12 @@ class EAbort : public Exception {
   const char* ClassName() const override { return "EAbort"; }
 };
 
-// A floating-point fault of the arithmetic.
+// A floating-point fault of the arithmetic, with the platform's German message.
 class EMathError : public Exception {
  public:
   using Exception::Exception;
   const char* ClassName() const override { return "EMathError"; }
+  std::string Language() const override { return "de"; }
 };
 
 class EInvalidOp : public EMathError {

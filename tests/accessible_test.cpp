@@ -1,0 +1,91 @@
+// What a screen reader asks of an edit field, through Qt's accessibility interface on the
+// offscreen platform: the text boundaries, and the field's text read piece by piece with its
+// extents. The offscreen platform has no accessibility bridge, so the rest (roles, relations,
+// the boxes, the announcements) is checked on the real program: over AT-SPI by
+// tests/e2e/atspi_check.py, and by what Orca says, in tests/e2e/orca_test.sh.
+#include <QAccessible>
+#include <QAccessibleInterface>
+
+#include "platform/text_boundary.h"
+#include "tests/window_fixture.h"
+
+namespace tarvik {
+
+void PrintTo(const TextSpan& s, std::ostream* os) { *os << '[' << s.start << ", " << s.end << ')'; }
+
+namespace testing {
+namespace {
+
+constexpr auto kChar = QAccessible::CharBoundary;
+constexpr auto kWord = QAccessible::WordBoundary;
+constexpr auto kLine = QAccessible::LineBoundary;
+
+struct SpanCase {
+  QString text;
+  int offset;
+  QAccessible::TextBoundaryType boundary;
+  TextSpan at, before, after;
+};
+
+TEST(TextBoundary, EachPieceAtBeforeAndAfterAnOffset) {
+  const QString emoji = QString::fromUtf8("1\xF0\x9F\x98\x80x");  // a surrogate pair between two
+  const SpanCase cases[] = {
+      {"", 0, kChar, {0, 0}, {0, 0}, {0, 0}},
+      {"", 0, kWord, {0, 0}, {0, 0}, {0, 0}},
+      {"", 0, kLine, {0, 0}, {0, 0}, {0, 0}},
+      {"K", 0, kChar, {0, 1}, {0, 0}, {1, 1}},
+      {"K", 1, kChar, {1, 1}, {0, 1}, {1, 1}},
+      {"K", 1, kWord, {0, 1}, {0, 0}, {1, 1}},
+      {"3.197 KOhm", 0, kWord, {0, 5}, {0, 0}, {5, 6}},
+      {"3.197 KOhm", 5, kWord, {5, 6}, {0, 5}, {6, 10}},
+      {"3.197 KOhm", 7, kWord, {6, 10}, {5, 6}, {10, 10}},
+      // At the end, the word the caret stands after: what Ctrl+Left asks for.
+      {"3.197 KOhm", 10, kWord, {6, 10}, {5, 6}, {10, 10}},
+      {"3.197 KOhm", 10, kChar, {10, 10}, {9, 10}, {10, 10}},
+      {"  4 k7  ", 0, kWord, {0, 2}, {0, 0}, {2, 3}},
+      {"  4 k7  ", 8, kWord, {6, 8}, {4, 6}, {8, 8}},
+      {"  4 k7  ", 4, kLine, {0, 8}, {0, 0}, {8, 8}},
+      {emoji, 1, kChar, {1, 3}, {0, 1}, {3, 4}},
+      {emoji, 2, kChar, {1, 3}, {0, 1}, {3, 4}},
+      {emoji, 3, kChar, {3, 4}, {1, 3}, {4, 4}},
+      // Outside the text: its ends.
+      {"4k7", -5, kChar, {0, 1}, {0, 0}, {1, 2}},
+      {"4k7", 99, kWord, {0, 3}, {0, 0}, {3, 3}},
+  };
+  for (const SpanCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << '"' << c.text.toStdString() << "\" at " << c.offset << ", boundary " << c.boundary);
+    EXPECT_EQ(SpanAt(c.text, c.offset, c.boundary), c.at);
+    EXPECT_EQ(SpanBefore(c.text, c.offset, c.boundary), c.before);
+    EXPECT_EQ(SpanAfter(c.text, c.offset, c.boundary), c.after);
+  }
+}
+
+TEST_F(WindowTest, AFieldsTextIsReadWholeAndPieceByPieceWithItsExtents) {
+  const QString text = "  4,7K  1e3";
+  Type(form->Edit4, text);
+  QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(form->Edit4)->textInterface();
+  ASSERT_NE(t, nullptr);
+  int start = -1, end = -1;
+  EXPECT_EQ(t->attributes(3, &start, &end), "");
+  EXPECT_EQ(std::pair(start, end), std::pair(0, int(text.size())));
+  int right = -1;
+  for (int offset = 0; offset <= text.size(); ++offset) {
+    for (const auto boundary : {kChar, kWord, QAccessible::SentenceBoundary, kLine}) {
+      const TextSpan at = SpanAt(text, offset, boundary);
+      EXPECT_EQ(t->textAtOffset(offset, boundary, &start, &end), text.mid(at.start, at.end - at.start));
+      EXPECT_EQ(TextSpan(start, end), at);
+    }
+    if (offset == text.size()) break;
+    // Each character's box starts where the one before it ends.
+    const QRect box = t->characterRect(offset);
+    EXPECT_GT(box.width(), 0) << offset;
+    if (right >= 0) {
+      EXPECT_NEAR(box.left(), right, 1) << offset;
+    }
+    right = box.left() + box.width();
+  }
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace tarvik
