@@ -4,7 +4,7 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 CROSS_BUILD ?= build-aarch64
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = conversion parser number_text
+FUZZ_TARGETS = conversion parser number_text xsettings
 
 .PHONY: deps configure build test bench startup-bench run package fuzz cross-test
 

@@ -11,14 +11,6 @@
 namespace tarvik {
 namespace {
 
-// The desktops for which Qt's theme names lead it to the GTK 3 plugin.
-bool GtkDesktop() {
-  const QByteArrayList names = qgetenv("XDG_CURRENT_DESKTOP").toUpper().split(':');
-  for (const char* gtk : {"GNOME", "X-CINNAMON", "UNITY", "MATE", "XFCE", "LXDE"})
-    if (names.contains(gtk)) return true;
-  return false;
-}
-
 bool taken_over = false;
 
 template <class Reply>
@@ -62,8 +54,16 @@ void ChoosePlatform() {
   qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland;xcb" : "xcb;wayland");
 }
 
+bool IsGtkDesktop(const QByteArray& current_desktop) {
+  const QByteArrayList names = current_desktop.toUpper().split(':');
+  for (const char* gtk : {"GNOME", "X-CINNAMON", "UNITY", "MATE", "XFCE", "LXDE"})
+    if (names.contains(gtk)) return true;
+  return false;
+}
+
 void ChooseDesktopTheme() {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME") || !GtkDesktop()) return;
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME") || !IsGtkDesktop(qgetenv("XDG_CURRENT_DESKTOP")))
+    return;
   // Without desktop settings Qt names no theme of its own; "gnome" is then found only among
   // its built-in themes, as no plugin bears that name.
   QGuiApplication::setDesktopSettingsAware(false);

@@ -25,6 +25,10 @@ void ChoosePlatform();
 // Before the application object: keeps the GTK plugin out where it would be loaded.
 void ChooseDesktopTheme();
 
+// Whether XDG_CURRENT_DESKTOP's value, names with ":" between them in any case, names a
+// desktop for which Qt's theme names lead it to the GTK 3 plugin.
+bool IsGtkDesktop(const QByteArray& current_desktop);
+
 // After it, once the forms are made: on X11, where ChooseDesktopTheme kept the plugin out,
 // applies the desktop's XSETTINGS.
 void ApplyDesktopSettings();

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "calc/extended.h"
 #include "calc/number_conversion.h"
 #include "calc/number_text.h"
 #include "tools/stand_in_window.h"
@@ -28,6 +29,15 @@ TEST(ConvertNumber, StopsAtTheFirstByteThatDoesNotFit) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ConvertNumber(c.text).error, c.error) << testing::PrintToString(c.text);
+}
+
+TEST(ConvertNumber, TheExponentCountsInFullHoweverManyDigitsStandAfterThePoint) {
+  // 10^-100000 * 10^100003: a bound on the exponent below 100003 would give 0.
+  const std::string text = "." + std::string(99999, '0') + "1e100003";
+  const tarvik::calc::Conversion c = ConvertNumber(text);
+  EXPECT_EQ(c.error, 0u);
+  EXPECT_TRUE(c.value == tarvik::calc::Extended::FromUint64(1000));
+  EXPECT_TRUE(ConvertNumber("-" + text).value == -tarvik::calc::Extended::FromUint64(1000));
 }
 
 TEST(ParseResistance, CountsBytesAndKeepsEveryOtherByteInPlace) {
@@ -66,6 +76,33 @@ TEST(NumberText, TheLongestTextsFitTheBoundExactlyAndNothingIsWrittenBeyond) {
     EXPECT_EQ(NumberText(value).size(), length);
   }
   EXPECT_EQ(kNumberTextMax, 42);
+}
+
+// Fills the stack below the caller with a digit that would round up, where the buffers of the
+// callee that follows will lie, so that a read of a digit nothing wrote shows every time.
+[[gnu::noinline]] void PoisonStack() {
+  volatile char junk[4096];
+  for (std::size_t i = 0; i < sizeof junk; ++i) junk[i] = '9';
+}
+
+TEST(NumberText, AtEighteenDigitsTheTextIsTheDigitsAsTheyStand) {
+  // 5 * 10^14 + 1/3: k = 14, so n = 18 digits, neither rounded nor followed by zeros.
+  const tarvik::calc::Extended v = tarvik::calc::Extended::FromBits({0x402f, 0xe35fa931a0002aab});
+  PoisonStack();
+  EXPECT_EQ(tarvik::calc::NumberText(v), "500000000000000.333");
+}
+
+TEST(Arithmetic, ANaNOperandInEitherPlaceGivesANaNWithoutAFault) {
+  using tarvik::calc::Extended;
+  const Extended one = Extended::FromUint64(1);
+  for (const Extended nan : {Extended::FromBits({0x7fff, 0xc000000000000000}),    // quiet
+                             Extended::FromBits({0x7fff, 0x8000000000000001})}) {  // signalling
+    for (const auto& [a, b] : {std::pair(nan, one), std::pair(one, nan)}) {
+      EXPECT_TRUE((a + b).IsNaN());
+      EXPECT_TRUE((a * b).IsNaN());
+      EXPECT_TRUE((a / b).IsNaN());
+    }
+  }
 }
 
 TEST(UnitHandlers, ShowTheStoredResultsInTheCheckedUnitWithoutReadingTheInputs) {

@@ -34,6 +34,12 @@ class XSettingsWriter {
     Card(0x5678, 4);
     return *this;
   }
+  // A setting of a type the format does not have, with four bytes of value.
+  XSettingsWriter& Unknown(const QByteArray& name) {
+    Head(3, name);
+    Card(250, 4);
+    return *this;
+  }
   QByteArray Data() const {
     QByteArray data = data_;
     uchar* count = reinterpret_cast<uchar*>(data.data() + 8);
@@ -89,7 +95,18 @@ TEST(XSettings, ReadsIntegersAndTextsInEitherByteOrderAndSkipsColours) {
     QByteArray marked = data;
     marked[0] = 'l';
     EXPECT_TRUE(ParseXSettings(marked).empty());
+    // A type the format does not have: where its value ends is not known.
+    const QByteArray unknown = XSettingsWriter(msb).Integer("Net/DoubleClickTime", 250).Unknown("X/New").Data();
+    EXPECT_TRUE(ParseXSettings(unknown).empty());
   }
+}
+
+TEST(XSettings, TheGtkDesktopsByTheNamesTheyGiveThemselves) {
+  const std::pair<const char*, bool> cases[] = {
+      {"GNOME", true},  {"ubuntu:GNOME", true}, {"X-Cinnamon", true}, {"Unity", true},
+      {"mate", true},   {"XFCE", true},         {"LXDE", true},       {"KDE", false},
+      {"LXQt", false},  {"", false},            {"Cinnamon", false},  {"GNOME-Flashback", false}};
+  for (const auto& [desktop, gtk] : cases) EXPECT_EQ(IsGtkDesktop(desktop), gtk) << desktop;
 }
 
 TEST(XSettings, FontDescriptionsAsGtkWritesThem) {
@@ -104,6 +121,8 @@ TEST(XSettings, FontDescriptionsAsGtkWritesThem) {
       {"DejaVu Sans Bold Italic 10", "DejaVu Sans", 10, QFont::Bold, true},
       {"Noto Sans Semi-Bold 9.5", "Noto Sans", 9.5, QFont::DemiBold, false},
       {"Ubuntu, Sans 12", "Ubuntu", 12, QFont::Normal, false},
+      {"Cantarell, Sans Light 11", "Cantarell", 11, QFont::Light, false},
+      {"DejaVu Sans Oblique 9", "DejaVu Sans", 9, QFont::Normal, true},
       {"DejaVu Serif", "DejaVu Serif", 0, QFont::Normal, false},
       {"Bold 10", "Bold", 10, QFont::Normal, false},  // a family alone is never a style
   };
@@ -178,6 +197,40 @@ TEST_F(DarkDesktop, OnALightDesktopTheSystemsTextColourStays) {
                      static_cast<QWidget*>(form_->RadioButton1)})
     EXPECT_EQ(w->palette().color(w->foregroundRole()), saved_.color(w->foregroundRole()))
         << w->objectName().toStdString();
+}
+
+// The system's text colour on each fixed background: kept where its contrast is 4.5 or more,
+// black where it is less. The ratios, from WCAG's definition: grey 112 is 4.64, 4.52 and 4.59
+// on the form, the panel and the result fields; grey 113 4.58, 4.45 and 4.52; grey 114 4.51,
+// 4.39 and 4.46; an orange of 160, 100, 0, whose green lies just above the linear segment of
+// the luminance, 4.56, 4.44 and 4.51. Red 3.7 on each, blue 8.0, a green of 128 4.8, a red of
+// 200 5.6; greys of 40 and of 8, the latter in the linear segment, 13 and 18 or more.
+TEST(Contrast, TheSystemsTextColourStaysWhereItReadsOnEachFixedBackground) {
+  const struct {
+    QColor text;
+    bool form, panel, result;  // kept
+  } cases[] = {
+      {QColor(112, 112, 112), true, true, true},   {QColor(113, 113, 113), true, false, true},
+      {QColor(114, 114, 114), true, false, false}, {QColor(160, 100, 0), true, false, true},
+      {QColor(255, 0, 0), false, false, false},
+      {QColor(0, 0, 255), true, true, true},       {QColor(0, 128, 0), true, true, true},
+      {QColor(200, 0, 0), true, true, true},       {QColor(40, 40, 40), true, true, true},
+      {QColor(8, 8, 8), true, true, true}};
+  const QPalette saved = QApplication::palette();
+  for (const auto& c : cases) {
+    QPalette system = saved;
+    system.setColor(QPalette::WindowText, c.text);
+    system.setColor(QPalette::Text, c.text);
+    QApplication::setPalette(system);
+    TForm1 form;
+    const std::pair<QWidget*, bool> fixed[] = {{&form, c.form},         {form.Label10, c.form},
+                                               {form.Label7, c.panel},  {form.RadioButton2, c.panel},
+                                               {form.Edit3, c.result}};
+    for (const auto& [w, kept] : fixed)
+      EXPECT_EQ(w->palette().color(w->foregroundRole()), kept ? c.text : QColor(Qt::black))
+          << w->objectName().toStdString() << " " << c.text.name().toStdString();
+  }
+  QApplication::setPalette(saved);
 }
 
 TEST(DesktopFont, TheWindowKeepsTheFontsItsDescriptionGivesBeforeAndAfterTheDesktopsFont) {

@@ -89,6 +89,9 @@ TEST(ProbeProtocol, TakesTextsAsRawBytesAndAnswersBadLines) {
       "parse\t \xB5\n"
       "text\t3FFF8000000000000000\n"           // upper-case digits read as well
       "text\t3fff0000000000000000\n"           // an unnormal is no value
+      "text\t00008000000000000001\n"           // nor a pseudo-denormal
+      "text\t7fff0000000000000000\n"           // nor a pseudo-infinity
+      "text\t7fff4000000000000000\n"           // nor a pseudo-NaN
       "text\t3fff800000000000000\n"            // 19 digits
       "show\tkOhm\t3fff8000000000000000\t3fff8000000000000000\n"
       "calc\t1\t2\tOhm\t3fff8000000000000000\n"
@@ -104,6 +107,9 @@ TEST(ProbeProtocol, TakesTextsAsRawBytesAndAnswersBadLines) {
             "error:2\n"
             "box:Error, invalid input data [2] !\tvalue:00000000000000000000\n"
             "text:1.000\n"
+            "bad:a value is not 20 hex digits of an extended float\n"
+            "bad:a value is not 20 hex digits of an extended float\n"
+            "bad:a value is not 20 hex digits of an extended float\n"
             "bad:a value is not 20 hex digits of an extended float\n"
             "bad:a value is not 20 hex digits of an extended float\n"
             "bad:UNIT is not MOhm, KOhm or Ohm\n"

@@ -65,10 +65,8 @@ class Differential {
                            : op == Op::kMul ? soft::Mul(a, b, faults)
                                             : soft::Div(a, b, faults);
     const Hardware h = X87(op, a, b);
-    // A NaN operand's payload passes through either way; only its NaN-ness is compared.
-    const bool same_result = tarvik::calc::IsNaN(a) || tarvik::calc::IsNaN(b)
-                                 ? tarvik::calc::IsNaN(s) && tarvik::calc::IsNaN(h.result)
-                                 : s == h.result;
+    // Bit for bit, NaNs too: which operand's payload a NaN result carries, quieted.
+    const bool same_result = s == h.result;
     const bool same_faults = faults.invalid == bool(h.status & 0x01) &&
                              faults.zero_divide == bool(h.status & 0x04) &&
                              faults.overflow == bool(h.status & 0x08);
