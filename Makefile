@@ -3,10 +3,11 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 CROSS_BUILD ?= build-aarch64
+WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversion parser number_text xsettings
 
-.PHONY: deps configure build test bench startup-bench run package fuzz cross-test
+.PHONY: deps configure build test bench startup-bench run package fuzz cross-test windows-test
 
 deps:
 	@scripts/install-deps
@@ -59,3 +60,11 @@ cross-test: build
 	@ctest --test-dir $(CROSS_BUILD) --output-on-failure
 	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- \
 	  qemu-aarch64 -L /usr/aarch64-linux-gnu $(CROSS_BUILD)/tarvik-probe
+
+# The core, its probe and its tests built for 64-bit Windows with mingw-w64 and run under
+# Wine; then the Windows probe against this machine's on random lines.
+windows-test: build
+	@scripts/install-deps windows
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DTARVIK_CORE_ONLY=ON
+	@cmake --build $(WINDOWS_BUILD) -j
+	@tests/windows_test.sh $(WINDOWS_BUILD) $(BUILD)
