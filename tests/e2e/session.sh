@@ -1,27 +1,33 @@
-# Sourced by the screen-reader tests, after harness.sh: a desktop session of their own, as a
-# blind user's desktop has it: a private X server, HOME and XDG_RUNTIME_DIR, a session bus,
-# and the accessibility bus that the first client asks that bus for.
+# Sourced by the screen-reader tests: a desktop session of their own, as a blind user's desktop
+# has it: a private X server, HOME and XDG_RUNTIME_DIR, a session bus, and the accessibility
+# bus that the first client asks that bus for.
 #
-#   own_pid_namespace "$0" "$@"   first of all: runs the test again in a PID namespace of its
-#                                 own, whose processes all end with it (the accessibility bus,
-#                                 its registry and whatever the session bus starts among them),
-#                                 where another Orca of the user's, beside which Orca refuses
-#                                 to run, is not seen; with a /tmp of its own.
-#   start_session                 Xvfb, the private directories, the session bus.
+#   own_pid_namespace "$0" "$@"   first of all: starts the X server, then runs the test again
+#                                 in a PID namespace of its own, whose processes all end with
+#                                 it (the accessibility bus, its registry and whatever the
+#                                 session bus starts among them), and where another Orca of
+#                                 the user's, beside which Orca refuses to run, is not seen.
+#   start_session                 the private directories and the session bus.
 own_pid_namespace() {
-  if [ -z "${TARVIK_OWN_NAMESPACE:-}" ]; then
-    export TARVIK_OWN_NAMESPACE=1
-    local ns=(unshare --pid --fork --kill-child --mount-proc)
-    [ "$(id -u)" -eq 0 ] || ns=(unshare --user --map-root-user --pid --fork --kill-child --mount-proc)
-    exec "${ns[@]}" bash "$@"
-  fi
-  # No process outside is alive here, so Xvfb would take every X server's lock in /tmp for a
-  # stale one and the server's display for free.
-  mount -t tmpfs -o mode=1777 tmpfs /tmp || { echo "FAIL: no /tmp of the test's own"; exit 1; }
+  [ -n "${TARVIK_OWN_NAMESPACE:-}" ] && return
+  export TARVIK_OWN_NAMESPACE=1
+  # The X server from outside: inside, no other server's lock in /tmp names a live process,
+  # and Xvfb would take each for a stale one. It ends with unshare, which this shell becomes.
+  local dir display=
+  dir=$(mktemp -d)
+  mkfifo "$dir/displayfd"
+  setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
+    3>"$dir/displayfd" 2>"$dir/xvfb.log" &
+  read -r -t 60 display <"$dir/displayfd"
+  [ -n "$display" ] || { echo "FAIL: Xvfb did not start:"; cat "$dir/xvfb.log"; rm -rf "$dir"; exit 1; }
+  rm -rf "$dir"
+  export DISPLAY=":$display"
+  local ns=(unshare --pid --fork --kill-child --mount-proc)
+  [ "$(id -u)" -eq 0 ] || ns=(unshare --user --map-root-user --pid --fork --kill-child --mount-proc)
+  exec "${ns[@]}" bash "$@"
 }
 
 start_session() {
-  start_xvfb
   export HOME="$harness_dir/home" XDG_RUNTIME_DIR="$harness_dir/run"
   export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
