@@ -18,6 +18,9 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=d;mshtml=d" /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 ||
   { echo "FAIL: Wine did not make its prefix"; exit 1; }
+# One server for the whole run: a program that starts while the server of the one before is
+# ending would find no server and fail at once.
+/usr/lib/wine/wineserver -p
 ctest --test-dir "$build" --output-on-failure || exit 1
 "$here/probe_agree.sh" "$host/probe-lines" 200000 20261216 "$host/tarvik-probe" -- \
   "$here/wine_run.sh" "$build/tarvik-probe.exe"
