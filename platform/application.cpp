@@ -88,9 +88,12 @@ void TApplication::HandleException(const Exception& e) {
   }
   QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, ActiveForm());
   box.setWindowModality(Qt::ApplicationModal);
+  const QString language = QString::fromStdString(e.Language());
   for (QLabel* label : box.findChildren<QLabel*>()) {
-    if (!label->pixmap().isNull()) label->setAccessibleName(QStringLiteral("Error"));
-    else if (label->text() == text && !e.Language().empty()) label->setProperty("Language", QString::fromStdString(e.Language()));
+    if (!label->pixmap().isNull())
+      label->setAccessibleName(QStringLiteral("Error"));
+    else if (label->text() == text && !language.isEmpty())
+      label->setProperty("Language", language);
   }
   ExecBox(box);
 }

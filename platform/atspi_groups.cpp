@@ -15,7 +15,7 @@
 namespace tarvik {
 namespace {
 
-// What the AT-SPI specification fixes: the objects' paths, the relations' numbers.
+// What the AT-SPI protocol fixes: the objects' paths, the relations' numbers.
 constexpr char kAccessiblePath[] = "/org/a11y/atspi/accessible";
 constexpr char kAccessibleInterface[] = "org.a11y.atspi.Accessible";
 constexpr uint kLabelFor = 1, kLabelledBy = 2, kControllerFor = 3, kControlledBy = 4, kMemberOf = 5;
