@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/desktop.h"
+#include "platform/qt/desktop.h"
 
 namespace {
 

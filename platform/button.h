@@ -2,22 +2,8 @@
 // while it has the focus, raises OnClick; the arrow keys move the focus along the tab order.
 #pragma once
 
-#include <QPushButton>
-
-#include "platform/rtl/object.h"
-
-namespace tarvik {
-
-class TButton : public QPushButton, public TObject {
-  Q_OBJECT
-
- public:
-  explicit TButton(QWidget* parent = nullptr);
-
-  TNotifyEvent OnClick;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
-};
-
-}  // namespace tarvik
+#if defined(_WIN32)
+#include "platform/win32/button.h"
+#else
+#include "platform/qt/button.h"
+#endif

@@ -1,24 +1,11 @@
 // TEdit: a single-line field with a sunken border and no length limit. Its whole text is
 // selected when it takes the focus by the keyboard or by the window's activation; a click
-// puts the caret where it lands. Enter does nothing. What the program writes into a shown
-// field is announced to a screen reader.
+// puts the caret where it lands. Enter does nothing.
+//   std::string Text() const; void SetText(const std::string&)
 #pragma once
 
-#include <QLineEdit>
-#include <string>
-
-#include "platform/rtl/object.h"
-
-namespace tarvik {
-
-class TEdit : public QLineEdit, public TObject {
-  Q_OBJECT
-
- public:
-  explicit TEdit(QWidget* parent = nullptr);
-
-  std::string Text() const;
-  void SetText(const std::string& text);
-};
-
-}  // namespace tarvik
+#if defined(_WIN32)
+#include "platform/win32/edit.h"
+#else
+#include "platform/qt/edit.h"
+#endif

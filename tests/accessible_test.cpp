@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 
-#include "platform/text_boundary.h"
+#include "platform/qt/text_boundary.h"
 #include "tests/window_fixture.h"
 
 namespace tarvik {

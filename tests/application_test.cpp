@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "platform/application.h"
+#include "platform/qt/application.h"
 #include "tests/window_fixture.h"
 
 namespace tarvik::testing {

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QtEndian>
 
-#include "platform/desktop.h"
+#include "platform/qt/desktop.h"
 #include "tests/window_fixture.h"
 
 namespace tarvik::testing {

@@ -7,7 +7,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "tests/window_fixture.h"
-#include "platform/text.h"
+#include "platform/qt/text.h"
 #include "tools/stand_in_window.h"
 
 namespace tarvik::testing {

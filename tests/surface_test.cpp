@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/image.h"
-#include "platform/surface.h"
+#include "platform/qt/image.h"
+#include "platform/qt/surface.h"
 #include "tests/window_fixture.h"
 
 namespace tarvik::testing {

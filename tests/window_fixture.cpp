@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/application.h"
-#include "platform/message_box.h"
+#include "platform/qt/application.h"
+#include "platform/qt/message_box.h"
 
 namespace tarvik::testing {
 

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 #include "tests/window_fixture.h"
 
 namespace tarvik::testing {

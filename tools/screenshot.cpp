@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "platform/application.h"
+#include "platform/qt/application.h"
 #include "window/Unit2.h"
 
 int main(int argc, char** argv) {

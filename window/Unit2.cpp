@@ -7,7 +7,7 @@ namespace tarvik {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
+TForm1::TForm1() {
   Ui::TForm1 ui;
   ui.setupUi(this);
   Label3 = ui.Label3;
@@ -25,7 +25,11 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   RadioButton1 = ui.RadioButton1;
   RadioButton2 = ui.RadioButton2;
   RadioButton3 = ui.RadioButton3;
-  Loaded();
+  Loaded({{"FormCreate", MethodOf(this, &TForm1::FormCreate)},
+          {"Button2Click", MethodOf(this, &TForm1::Button2Click)},
+          {"RadioButton2Click", MethodOf(this, &TForm1::RadioButton2Click)},
+          {"RadioButton1Click", MethodOf(this, &TForm1::RadioButton1Click)},
+          {"RadioButton3Click", MethodOf(this, &TForm1::RadioButton3Click)}});
 }
 
 void TForm1::FormCreate(TObject*) {

@@ -14,8 +14,6 @@
 namespace tarvik {
 
 class TForm1 : public TForm, private calc::ResistorCalc {
-  Q_OBJECT
-
  public:  // published: filled from the window description
   TLabel* Label3;
   TEdit* Edit3;
@@ -33,7 +31,7 @@ class TForm1 : public TForm, private calc::ResistorCalc {
   TRadioButton* RadioButton2;
   TRadioButton* RadioButton3;
 
- public slots:  // published: bound to their events by name from the window description
+ public:  // published: bound to their events by name from the window description
   void FormCreate(TObject* Sender);
   void Button2Click(TObject* Sender) { ResistorCalc::Button2Click(Sender); }
   void RadioButton2Click(TObject* Sender) { ResistorCalc::RadioButton2Click(Sender); }
@@ -41,7 +39,7 @@ class TForm1 : public TForm, private calc::ResistorCalc {
   void RadioButton3Click(TObject* Sender) { ResistorCalc::RadioButton3Click(Sender); }
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  TForm1();
 
  private:
   std::string Edit4Text() const override;

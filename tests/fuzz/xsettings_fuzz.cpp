@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QGuiApplication>
 
-#include "platform/desktop.h"
+#include "platform/qt/desktop.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

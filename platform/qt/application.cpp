@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "platform/qt/application.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -11,9 +11,9 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "platform/accessible.h"
-#include "platform/desktop.h"
-#include "platform/picture.h"
+#include "platform/qt/accessible.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/picture.h"
 #include "platform/rtl/fpu.h"
 
 namespace tarvik {

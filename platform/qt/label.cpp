@@ -1,4 +1,4 @@
-#include "platform/label.h"
+#include "platform/qt/label.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "platform/accessible.h"
+#include "platform/qt/accessible.h"
 
 #include <QAccessibleWidget>
 #include <QDialog>
@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/atspi_groups.h"
-#include "platform/edit.h"
-#include "platform/radio_button.h"
-#include "platform/text_boundary.h"
+#include "platform/qt/atspi_groups.h"
+#include "platform/qt/edit.h"
+#include "platform/qt/radio_button.h"
+#include "platform/qt/text_boundary.h"
 
 namespace tarvik {
 namespace {

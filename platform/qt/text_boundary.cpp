@@ -1,4 +1,4 @@
-#include "platform/text_boundary.h"
+#include "platform/qt/text_boundary.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/text.h"
+#include "platform/qt/application.h"
+#include "platform/qt/form.h"
+#include "platform/qt/text.h"
 
 namespace tarvik {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/radio_button.h"
+#include "platform/qt/radio_button.h"
 
 #include <QKeyEvent>
 
 #include "platform/events.h"
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 namespace tarvik {
 

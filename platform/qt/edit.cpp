@@ -1,9 +1,9 @@
-#include "platform/edit.h"
+#include "platform/qt/edit.h"
 
 #include <limits>
 
-#include "platform/accessible.h"
-#include "platform/text.h"
+#include "platform/qt/accessible.h"
+#include "platform/qt/text.h"
 
 namespace tarvik {
 

@@ -1,9 +1,9 @@
-#include "platform/button.h"
+#include "platform/qt/button.h"
 
 #include <QKeyEvent>
 
 #include "platform/events.h"
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 namespace tarvik {
 

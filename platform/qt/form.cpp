@@ -1,4 +1,4 @@
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/button.h"
-#include "platform/edit.h"
+#include "platform/qt/button.h"
+#include "platform/qt/edit.h"
 #include "platform/events.h"
-#include "platform/radio_button.h"
-#include "platform/surface.h"
+#include "platform/qt/radio_button.h"
+#include "platform/qt/surface.h"
 
 namespace tarvik {
 namespace {
@@ -81,32 +81,27 @@ TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
 
-TNotifyEvent TForm::Handler(const QObject* control, const char* event) {
+TNotifyEvent TForm::Handler(const QObject* control, const char* event, const TMethodTable& methods) {
   const QVariant name = control->property(event);
   if (!name.isValid()) return {};
-  const QByteArray signature = name.toString().toLatin1() + "(TObject*)";
-  const int index = metaObject()->indexOfMethod(signature);
-  if (index < 0) qFatal("%s: no handler %s", event, signature.constData());
-  // Called through the form's own meta-call, so no frame of Qt's lies between the handler and
-  // CallEvent, which catches what it raises.
-  return [this, index](TObject* Sender) {
-    void* args[] = {nullptr, &Sender};
-    qt_metacall(QMetaObject::InvokeMetaMethod, index, args);
-  };
+  const QByteArray wanted = name.toString().toLatin1();
+  for (const TMethod& method : methods)
+    if (method.Name == wanted.constData()) return method.Code;
+  qFatal("%s: no published method %s", event, wanted.constData());
 }
 
-void TForm::Loaded() {
+void TForm::Loaded(const TMethodTable& methods) {
   ApplyColor(this);  // its font came with its description, in event()
   for (QWidget* w : findChildren<QWidget*>()) {
     ApplyColor(w);
     ApplyFont(w);
     w->installEventFilter(this);
-    if (auto* button = qobject_cast<TButton*>(w)) button->OnClick = Handler(w, "OnClick");
-    if (auto* radio = qobject_cast<TRadioButton*>(w)) radio->OnClick = Handler(w, "OnClick");
+    if (auto* button = qobject_cast<TButton*>(w)) button->OnClick = Handler(w, "OnClick", methods);
+    if (auto* radio = qobject_cast<TRadioButton*>(w)) radio->OnClick = Handler(w, "OnClick", methods);
   }
   setFixedSize(size());
   move(property("Left").toInt(), property("Top").toInt());
-  CallEvent(Handler(this, "OnCreate"), this);
+  CallEvent(Handler(this, "OnCreate", methods), this);
 }
 
 TForm* ActiveForm() { return active_form; }

@@ -1,4 +1,4 @@
-#include "platform/atspi_groups.h"
+#include "platform/qt/atspi_groups.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <QDBusVirtualObject>
 #include <QTimer>
 
-#include "platform/radio_button.h"
+#include "platform/qt/radio_button.h"
 
 namespace tarvik {
 namespace {

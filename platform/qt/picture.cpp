@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "platform/qt/picture.h"
 
 #include <QResource>
 #include <QtEndian>

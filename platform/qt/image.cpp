@@ -1,9 +1,9 @@
-#include "platform/image.h"
+#include "platform/qt/image.h"
 
 #include <QFileInfo>
 #include <QPainter>
 
-#include "platform/picture.h"
+#include "platform/qt/picture.h"
 
 namespace tarvik {
 
