@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <memory>
-#include <new>
 #include <thread>
 #include <vector>
 
@@ -64,16 +63,7 @@ extern TApplication* Application;
 
 template <class Form>
 void TApplication::CreateForm(Form*& reference) {
-  void* memory = ::operator new(sizeof(Form));
-  reference = static_cast<Form*>(memory);
-  try {
-    new (memory) Form();
-  } catch (...) {
-    reference = nullptr;
-    ::operator delete(memory);
-    throw;
-  }
-  Adopt(reference);
+  Adopt(ConstructStored(reference));
 }
 
 }  // namespace tarvik

@@ -85,9 +85,9 @@ TNotifyEvent TForm::Handler(const QObject* control, const char* event, const TMe
   const QVariant name = control->property(event);
   if (!name.isValid()) return {};
   const QByteArray wanted = name.toString().toLatin1();
-  for (const TMethod& method : methods)
-    if (method.Name == wanted.constData()) return method.Code;
-  qFatal("%s: no published method %s", event, wanted.constData());
+  TNotifyEvent code = MethodAddress(methods, wanted.constData());
+  if (!code) qFatal("%s: no published method %s", event, wanted.constData());
+  return code;
 }
 
 void TForm::Loaded(const TMethodTable& methods) {

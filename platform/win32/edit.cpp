@@ -1,0 +1,21 @@
+#include "platform/win32/edit.h"
+
+#include "platform/win32/text.h"
+
+namespace tarvik {
+
+TEdit::TEdit(TForm* form, const TControlDescription& description) : TControl(form, description) {
+  CreateChild(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+  // The system's default limit is 32767 characters; a pasted text must arrive whole.
+  SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
+}
+
+std::string TEdit::Text() const {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
+  return ToText(text);
+}
+
+void TEdit::SetText(const std::string& text) { SetWindowTextW(handle_, FromText(text).c_str()); }
+
+}  // namespace tarvik

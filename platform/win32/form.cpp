@@ -1,0 +1,246 @@
+#include "platform/win32/form.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/application.h"
+#include "platform/events.h"
+#include "platform/win32/button.h"
+#include "platform/win32/edit.h"
+#include "platform/win32/image.h"
+#include "platform/win32/label.h"
+#include "platform/win32/radio_button.h"
+
+namespace tarvik {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TForm";
+// The dialog border: caption, system menu, a fixed frame, no minimise or maximise button.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+
+TForm* active_form = nullptr;
+
+std::unique_ptr<TControl> MakeControl(TForm* form, const TControlDescription& d) {
+  switch (d.Class) {
+    case TControlClass::Image: return std::make_unique<TImage>(form, d);
+    case TControlClass::Label: return std::make_unique<TLabel>(form, d);
+    case TControlClass::Edit: return std::make_unique<TEdit>(form, d);
+    case TControlClass::Button: return std::make_unique<TButton>(form, d);
+    case TControlClass::RadioButton: return std::make_unique<TRadioButton>(form, d);
+  }
+  return nullptr;
+}
+
+// A description that names a handler the form does not publish is a fault of the program.
+TNotifyEvent Bound(const TMethodTable& methods, const char* name) {
+  if (!name) return {};
+  TNotifyEvent code = MethodAddress(methods, name);
+  if (!code) {
+    MessageBoxA(nullptr, name, "No published method", MB_OK | MB_ICONERROR);
+    std::abort();
+  }
+  return code;
+}
+
+}  // namespace
+
+TForm* ActiveForm() { return active_form; }
+
+TForm::TForm() = default;
+
+TForm::~TForm() {
+  if (active_form == this) active_form = nullptr;
+  controls_.clear();
+  if (handle_) DestroyWindow(handle_);
+  for (const auto& [key, font] : fonts_) DeleteObject(font);
+  if (brush_) DeleteObject(brush_);
+}
+
+void TForm::Load(const TFormDescription& description) {
+  description_ = &description;
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW wc{};
+  if (!GetClassInfoExW(instance, kWindowClass, &wc)) {
+    wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = WindowProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kWindowClass;
+    RegisterClassExW(&wc);
+  }
+  const HDC screen = GetDC(nullptr);
+  dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  brush_ = CreateSolidBrush(Color());
+
+  RECT r{0, 0, Scale(description.ClientWidth), Scale(description.ClientHeight)};
+  AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
+  handle_ = CreateWindowExW(kExStyle, kWindowClass, description.Caption, kStyle, Scale(description.Left),
+                            Scale(description.Top), r.right - r.left, r.bottom - r.top,
+                            Application->Handle(), nullptr, instance, this);
+  // The dialog border's system menu: Move and Close.
+  const HMENU menu = GetSystemMenu(handle_, FALSE);
+  for (const UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+    DeleteMenu(menu, command, MF_BYCOMMAND);
+
+  for (int i = 0; i < description.ControlCount; ++i) {
+    controls_.push_back(MakeControl(this, description.Controls[i]));
+    if (controls_.back()->TabOrder() >= 0) tab_order_.push_back(controls_.back().get());
+  }
+  std::stable_sort(tab_order_.begin(), tab_order_.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+}
+
+void TForm::Loaded(const TMethodTable& methods) {
+  for (const auto& c : controls_) c->OnClick = Bound(methods, c->ClickHandler());
+  OnCreate = Bound(methods, description_->OnCreate);
+  CallEvent(OnCreate, this);
+}
+
+TControl* TForm::FindControl(std::string_view name) const {
+  for (const auto& c : controls_)
+    if (name == c->Name()) return c.get();
+  return nullptr;
+}
+
+TControl* TForm::ControlOf(HWND window) const {
+  for (const auto& c : controls_)
+    if (window && c->Handle() == window) return c.get();
+  return nullptr;
+}
+
+std::vector<TControl*> TForm::Controls() const {
+  std::vector<TControl*> all;
+  for (const auto& c : controls_) all.push_back(c.get());
+  return all;
+}
+
+HFONT TForm::Font(const wchar_t* name, int height) {
+  if (!name) name = description_->FontName, height = description_->FontHeight;
+  const int pixels = height < 0 ? -Scale(-height) : Scale(height);
+  HFONT& font = fonts_[{name, pixels}];
+  if (!font) {
+    // "Terminal" is the OEM font: its characters are the OEM code page's.
+    const DWORD charset = std::wstring_view(name) == L"Terminal" ? OEM_CHARSET : DEFAULT_CHARSET;
+    font = CreateFontW(pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, name);
+  }
+  return font;
+}
+
+TControl* TForm::Next(TControl* from, bool forward, bool tab_stops) const {
+  const int n = static_cast<int>(tab_order_.size());
+  const auto at = std::find(tab_order_.begin(), tab_order_.end(), from);
+  const int start = at == tab_order_.end() ? (forward ? n - 1 : 0) : static_cast<int>(at - tab_order_.begin());
+  for (int step = 1; step <= n; ++step) {
+    TControl* c = tab_order_[((start + (forward ? step : -step)) % n + n) % n];
+    if (IsWindowEnabled(c->Handle()) && IsWindowVisible(c->Handle()) && (!tab_stops || c->TabStop()))
+      return c;
+  }
+  return nullptr;
+}
+
+void TForm::FocusByKey(TControl* control) {
+  if (!control) return;
+  focusing_ = true;
+  SetFocus(control->Handle());
+  focusing_ = false;
+  if (dynamic_cast<TEdit*>(control)) SendMessageW(control->Handle(), EM_SETSEL, 0, -1);
+}
+
+bool TForm::PreTranslate(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || (msg.hwnd != handle_ && GetParent(msg.hwnd) != handle_)) return false;
+  TControl* focused = ControlOf(GetFocus());
+  const bool ctrl_or_alt = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+  switch (msg.wParam) {
+    case VK_TAB:
+      if (ctrl_or_alt) return false;
+      FocusByKey(Next(focused, GetKeyState(VK_SHIFT) >= 0, true));
+      return true;
+    case VK_RETURN:
+      if (auto* button = dynamic_cast<TButton*>(focused)) button->Click();
+      return true;  // nothing else calculates on Enter, and no field beeps
+    case VK_ESCAPE:
+      return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+      if (!dynamic_cast<TButton*>(focused) && !dynamic_cast<TRadioButton*>(focused)) return false;
+      FocusByKey(Next(focused, msg.wParam == VK_RIGHT || msg.wParam == VK_DOWN, false));
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm::Activated() {
+  active_form = this;
+  if (focus_ && IsWindow(focus_) && GetParent(focus_) == handle_) {
+    SetFocus(focus_);
+  } else {
+    // The first activation: the first tab stop, as Tab would give it.
+    FocusByKey(Next(nullptr, true, true));
+  }
+}
+
+LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    form->handle_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return form ? form->Dispatch(message, wparam, lparam) : DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT TForm::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      const HDC dc = BeginPaint(handle_, &ps);
+      // Drawn off screen first, so a label is never seen without the picture beneath it.
+      RECT client;
+      GetClientRect(handle_, &client);
+      const HDC memory = CreateCompatibleDC(dc);
+      const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+      const HGDIOBJ old = SelectObject(memory, bitmap);
+      FillRect(memory, &client, brush_);
+      for (const auto& c : controls_) c->Paint(memory);
+      BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+             ps.rcPaint.bottom - ps.rcPaint.top, memory, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+      SelectObject(memory, old);
+      DeleteObject(bitmap);
+      DeleteDC(memory);
+      EndPaint(handle_, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT fills every pixel
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      if (TControl* c = ControlOf(reinterpret_cast<HWND>(lparam)))
+        if (HBRUSH brush = c->Background(reinterpret_cast<HDC>(wparam))) return reinterpret_cast<LRESULT>(brush);
+      break;
+    case WM_COMMAND:
+      if (TControl* c = ControlOf(reinterpret_cast<HWND>(lparam))) c->Command(HIWORD(wparam));
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        if (ControlOf(GetFocus())) focus_ = GetFocus();
+      } else if (!HIWORD(wparam)) {
+        Activated();
+      }
+      return 0;
+    case WM_CLOSE:
+      Application->CloseForm(this);
+      return 0;
+  }
+  return DefWindowProcW(handle_, message, wparam, lparam);
+}
+
+}  // namespace tarvik

@@ -1,0 +1,129 @@
+#include "platform/win32/message_box.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/win32/application.h"
+#include "platform/win32/text.h"
+
+namespace tarvik {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TMessageForm";
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+
+HFONT BoxFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
+    return CreateFontIndirectW(&metrics.lfMessageFont);
+  const HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+}
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  bool* done = reinterpret_cast<bool*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (done && ((message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) || message == WM_CLOSE)) {
+    *done = true;
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+void ShowMessage(const std::string& message) {
+  const std::wstring text = FromText(message);
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW wc{};
+  if (!GetClassInfoExW(instance, kWindowClass, &wc)) {
+    wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = BoxProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kWindowClass;
+    RegisterClassExW(&wc);
+  }
+
+  // The measures, from the font's average character width and line height.
+  const HFONT font = BoxFont();
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, font);
+  SIZE letters{}, caption{};
+  GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+  GetTextExtentPoint32W(dc, L"OK", 2, &caption);
+  const int w = letters.cx / 52, h = letters.cy;
+  const HWND owner = ActiveForm() ? ActiveForm()->Handle() : Application->Handle();
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(GetActiveWindow() ? GetActiveWindow() : owner, MONITOR_DEFAULTTOPRIMARY),
+                  &monitor);
+  const RECT& screen = monitor.rcMonitor;
+  RECT text_rect{0, 0, (screen.right - screen.left) / 2, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &text_rect,
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  const int margin_x = 2 * w, margin_y = h, gap = Round(1.25 * h);
+  const int button_w = std::max(Round(12.5 * w), static_cast<int>(caption.cx) + 8), button_h = Round(1.75 * h);
+  const int client_w = std::max(static_cast<int>(text_rect.right), button_w) + 2 * margin_x;
+  const int client_h = margin_y + text_rect.bottom + gap + button_h + margin_y;
+  RECT frame{0, 0, client_w, client_h};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+
+  TModalScope modal;
+  bool done = false;
+  const HWND box = CreateWindowExW(kExStyle, kWindowClass, Application->Title().c_str(), kStyle,
+                                   screen.left + (screen.right - screen.left - width) / 2,
+                                   screen.top + (screen.bottom - screen.top - height) / 2, width, height,
+                                   owner, nullptr, instance, nullptr);
+  const HMENU menu = GetSystemMenu(box, FALSE);
+  for (const UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+    DeleteMenu(menu, command, MF_BYCOMMAND);
+  const HWND label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                                     margin_x, margin_y, text_rect.right, text_rect.bottom, box, nullptr,
+                                     instance, nullptr);
+  const HWND ok = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                                  (client_w - button_w) / 2, margin_y + text_rect.bottom + gap, button_w,
+                                  button_h, box, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
+  for (HWND control : {label, ok}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&done));
+  SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  SetForegroundWindow(box);
+  SetFocus(ok);
+
+  // The box's own loop: Enter and Esc close it wherever the focus is; Space and a click come
+  // as the button's click. The quit request ends it and is passed on to the outer loop.
+  MSG msg;
+  while (!done) {
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE) &&
+        (msg.hwnd == box || GetParent(msg.hwnd) == box)) {
+      done = true;
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  modal.Enable();
+  DestroyWindow(box);
+  DeleteObject(font);
+  modal.Reactivate();
+}
+
+}  // namespace tarvik

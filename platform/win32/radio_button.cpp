@@ -1,0 +1,40 @@
+#include "platform/win32/radio_button.h"
+
+#include "platform/events.h"
+#include "platform/win32/form.h"
+
+namespace tarvik {
+
+TRadioButton::TRadioButton(TForm* form, const TControlDescription& description)
+    : TControl(form, description) {
+  CreateChild(L"BUTTON", BS_RADIOBUTTON);
+}
+
+void TRadioButton::Mark(bool checked) {
+  checked_ = checked;
+  SendMessageW(handle_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  const LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
+  SetWindowLongPtrW(handle_, GWL_STYLE, checked ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+}
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  Mark(checked);
+  if (!checked) return;
+  for (TRadioButton* other : Group())
+    if (other != this) other->Mark(false);
+  CallEvent(OnClick, this);
+}
+
+std::vector<TRadioButton*> TRadioButton::Group() const {
+  std::vector<TRadioButton*> group;
+  for (TControl* c : form_->Controls())
+    if (auto* radio = dynamic_cast<TRadioButton*>(c)) group.push_back(radio);
+  return group;
+}
+
+void TRadioButton::Command(int code) {
+  if (code == BN_CLICKED && !form_->Focusing()) SetChecked(true);
+}
+
+}  // namespace tarvik
