@@ -1,0 +1,220 @@
+#include "tests/windows/program.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace tarvik::test {
+namespace {
+
+struct Search {
+  DWORD pid;
+  std::wstring window_class;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK Collect(HWND window, LPARAM param) {
+  auto* s = reinterpret_cast<Search*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if ((s->pid == 0 || pid == s->pid) && ClassOf(window) == s->window_class && IsWindowVisible(window)) s->found.push_back(window);
+  return TRUE;
+}
+
+BOOL CALLBACK Child(HWND window, LPARAM param) {
+  reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+  return TRUE;
+}
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+INPUT KeyInput(WORD vk, bool up) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return in;
+}
+
+}  // namespace
+
+bool WaitFor(const std::function<bool()>& condition, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+std::wstring TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 10000, &length);
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                      10000, &copied);
+  text.resize(copied);
+  return text;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+std::vector<HWND> WindowsOf(DWORD pid, const std::wstring& window_class) {
+  Search s{pid, window_class, {}};
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+std::wstring ProgramPath() {
+  const wchar_t* path = _wgetenv(L"TARVIK_EXE");
+  if (!path) throw std::runtime_error("TARVIK_EXE is not set");
+  return path;
+}
+
+Program::Program(int show, const std::wstring& command_line) {
+  std::wstring command = command_line.empty() ? L"\"" + ProgramPath() + L"\"" : command_line;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(show);
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
+    throw std::runtime_error("cannot start the program");
+  pid_ = process_.dwProcessId;
+  if (!command_line.empty()) {
+    // Started by another program (start, a shortcut): Tarvik's process is the one whose
+    // application window appears; the tests start one program at a time.
+    HWND app = nullptr;
+    if (!WaitFor([&] {
+          const auto apps = WindowsOf(0, L"TApplication");
+          app = apps.empty() ? nullptr : apps.front();
+          return app != nullptr;
+        }))
+      throw std::runtime_error("no program started from the command line");
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+    GetWindowThreadProcessId(app, &pid_);
+    process_.hThread = nullptr;
+    process_.hProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, pid_);
+  }
+  const bool up = WaitFor([&] {
+    const auto apps = WindowsOf(pid_, L"TApplication");
+    const auto forms = WindowsOf(pid_, L"TForm");
+    if (!apps.empty()) app_ = apps.front();
+    if (!forms.empty()) form_ = forms.front();
+    return app_ && (form_ || IsIconic(app_));
+  });
+  if (!up) throw std::runtime_error("the program's windows did not appear");
+  // The form exists hidden from the start; its controls are there either way.
+  if (!form_) form_ = FindWindowExW(nullptr, nullptr, L"TForm", nullptr);
+  EnumChildWindows(form_, Child, reinterpret_cast<LPARAM>(&children_));
+  if (children_.size() != 8) throw std::runtime_error("the form has not its eight controls");
+}
+
+Program::~Program() {
+  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_.hProcess, 99);
+    WaitForSingleObject(process_.hProcess, 10000);
+  }
+  if (process_.hThread) CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+HWND Program::Focus() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  GetGUIThreadInfo(GetWindowThreadProcessId(form_, nullptr), &info);
+  return info.hwndFocus;
+}
+
+std::pair<int, int> Program::Selection(HWND edit) const {
+  DWORD_PTR r = 0;
+  SendMessageTimeoutW(edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 10000, &r);
+  return {LOWORD(r), HIWORD(r)};
+}
+
+bool Program::Checked(HWND radio) const {
+  DWORD_PTR r = 0;
+  SendMessageTimeoutW(radio, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 10000, &r);
+  return r == BST_CHECKED;
+}
+
+void Program::Activate() const {
+  SetForegroundWindow(form_);
+  if (!WaitFor([&] { return GetForegroundWindow() == form_; }))
+    throw std::runtime_error("the form did not become the foreground window");
+}
+
+void Program::Key(WORD vk, bool shift) const {
+  std::vector<INPUT> in;
+  if (shift) in.push_back(KeyInput(VK_SHIFT, false));
+  in.push_back(KeyInput(vk, false));
+  in.push_back(KeyInput(vk, true));
+  if (shift) in.push_back(KeyInput(VK_SHIFT, true));
+  Send(in);
+}
+
+void Program::Type(const std::wstring& text) const {
+  std::vector<INPUT> in;
+  for (const wchar_t c : text)
+    for (const bool up : {false, true}) {
+      INPUT i{};
+      i.type = INPUT_KEYBOARD;
+      i.ki.wScan = c;
+      i.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+      in.push_back(i);
+    }
+  Send(in);
+}
+
+void Program::Click(HWND control) const {
+  RECT r;
+  GetWindowRect(control, &r);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  INPUT in[2] = {};
+  in[0].type = in[1].type = INPUT_MOUSE;
+  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, in, sizeof(INPUT));
+}
+
+void Program::Enter(HWND edit, const std::wstring& text) const {
+  Click(edit);
+  if (!WaitFor([&] { return Focus() == edit; })) throw std::runtime_error("the field took no focus");
+  Key(VK_HOME);
+  Key(VK_END, true);
+  Type(text);
+  if (!WaitFor([&] { return TextOf(edit) == text; })) throw std::runtime_error("the typed text did not arrive");
+}
+
+HWND Program::Box(const std::wstring& window_class, double seconds) const {
+  HWND box = nullptr;
+  WaitFor([&] {
+    const auto boxes = WindowsOf(pid_, window_class);
+    box = boxes.empty() ? nullptr : boxes.front();
+    return box != nullptr;
+  }, seconds);
+  return box;
+}
+
+std::wstring Program::BoxText(HWND box) const {
+  // The system's box keeps its text in the static control 0xFFFF; ours in its only one.
+  if (HWND text = GetDlgItem(box, 0xFFFF)) return TextOf(text);
+  return TextOf(FindWindowExW(box, nullptr, L"Static", nullptr));
+}
+
+DWORD Program::Wait(double seconds) {
+  WaitForSingleObject(process_.hProcess, static_cast<DWORD>(seconds * 1000));
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(process_.hProcess, &code);
+  return code;
+}
+
+}  // namespace tarvik::test

@@ -1,0 +1,248 @@
+// Tarvik.exe under Wine, as its users meet it: the window and its start values, CALC and the
+// units, the keyboard rules, the message boxes and the error box, the show request at the
+// start, and closing with exit code 0.
+#include <gtest/gtest.h>
+
+#include "tests/windows/program.h"
+
+namespace tarvik::test {
+namespace {
+
+// The whole text of the field is selected.
+bool AllSelected(const Program& p, HWND edit) {
+  const auto [start, end] = p.Selection(edit);
+  return start == 0 && end == static_cast<int>(TextOf(edit).size());
+}
+
+TEST(Program, OpensWithItsStartValuesItsDialogBorderAndTheFocusInRPar) {
+  Program p;
+  EXPECT_EQ(TextOf(p.Form()), L"Vezovor Oruvazo");
+  EXPECT_EQ(TextOf(p.App()), L"Tarvik");
+  EXPECT_EQ(TextOf(p.Edit4()), L"10K");
+  EXPECT_EQ(TextOf(p.Edit5()), L"4,7K");
+  EXPECT_EQ(TextOf(p.Edit7()), L"14.700 KOhm");
+  EXPECT_EQ(TextOf(p.Edit3()), L"3.197 KOhm");
+  EXPECT_EQ(TextOf(p.Button2()), L"CALC");
+  EXPECT_FALSE(p.Checked(p.Radio(1)));
+  EXPECT_TRUE(p.Checked(p.Radio(2)));
+  EXPECT_FALSE(p.Checked(p.Radio(3)));
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Edit3(); }));
+  EXPECT_TRUE(AllSelected(p, p.Edit3()));
+
+  // At its stored place, the picture's size inside, owned by the application's window.
+  RECT outer, client;
+  GetWindowRect(p.Form(), &outer);
+  GetClientRect(p.Form(), &client);
+  EXPECT_EQ(outer.left, 73);
+  EXPECT_EQ(outer.top, 69);
+  EXPECT_EQ(client.right, 867);
+  EXPECT_EQ(client.bottom, 458);
+  EXPECT_EQ(GetWindow(p.Form(), GW_OWNER), p.App());
+  const LONG style = GetWindowLongW(p.Form(), GWL_STYLE);
+  EXPECT_TRUE(style & WS_CAPTION);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+  // The application's window: zero size, standing for the program.
+  RECT app;
+  GetWindowRect(p.App(), &app);
+  EXPECT_EQ(app.right - app.left, 0);
+  EXPECT_EQ(app.bottom - app.top, 0);
+  EXPECT_TRUE(IsWindowVisible(p.App()));
+}
+
+// MAINICON in the program's resources, at every size Windows asks for at 100 % to 200 % and
+// Explorer's largest, each loadable as an icon of exactly that size.
+TEST(Program, CarriesMainiconAtTheSizesWindowsAsksFor) {
+  const HMODULE exe = LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(exe, nullptr);
+  for (const int size : {16, 20, 24, 32, 40, 48, 64, 256}) {
+    HRSRC group = FindResourceW(exe, L"MAINICON", MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    ASSERT_NE(group, nullptr);
+    auto* directory = static_cast<BYTE*>(LockResource(LoadResource(exe, group)));
+    const int id = LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
+    HRSRC image = FindResourceW(exe, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3));  // RT_ICON
+    ASSERT_NE(image, nullptr) << size;
+    HICON icon = CreateIconFromResourceEx(static_cast<BYTE*>(LockResource(LoadResource(exe, image))),
+                                          SizeofResource(exe, image), TRUE, 0x00030000, size, size, 0);
+    ASSERT_NE(icon, nullptr) << size;
+    ICONINFO info{};
+    GetIconInfo(icon, &info);
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor, sizeof(bitmap), &bitmap);
+    EXPECT_EQ(bitmap.bmWidth, size);
+    EXPECT_EQ(bitmap.bmHeight, size);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+  }
+  FreeLibrary(exe);
+}
+
+TEST(Program, CalcShowsTheResultsAndTheUnitsShowThemAgain) {
+  Program p;
+  p.Activate();
+  p.Enter(p.Edit4(), L"2,2M");
+  p.Enter(p.Edit5(), L"1M5");
+  p.Click(p.Button2());
+  ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit7()) == L"3700.000 KOhm"; })) << TextOf(p.Edit7());
+  EXPECT_EQ(TextOf(p.Edit3()), L"891.892 KOhm");
+  p.Click(p.Radio(3));
+  ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit3()) == L"891891.892 Ohm"; })) << TextOf(p.Edit3());
+  EXPECT_EQ(TextOf(p.Edit7()), L"3700000.000 Ohm");
+  EXPECT_TRUE(p.Checked(p.Radio(3)));
+  EXPECT_FALSE(p.Checked(p.Radio(2)));
+  // Edited inputs are not read by a change of unit.
+  p.Enter(p.Edit4(), L"1");
+  p.Click(p.Radio(1));
+  ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit3()) == L"0.892 MOhm"; })) << TextOf(p.Edit3());
+  EXPECT_EQ(TextOf(p.Edit7()), L"3.700 MOhm");
+}
+
+TEST(Program, TabGoesRoundTheTabStopsAndTheArrowsMoveFromButtonsOnly) {
+  Program p;
+  p.Activate();
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Edit3(); }));
+  const HWND cycle[] = {p.Edit4(), p.Edit5(), p.Button2(), p.Edit7(), p.Radio(2), p.Edit3()};
+  for (HWND next : cycle) {
+    p.Key(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return p.Focus() == next; })) << ClassOf(p.Focus());
+    if (ClassOf(next) == L"Edit") {
+      EXPECT_TRUE(AllSelected(p, next));
+    }
+  }
+  p.Key(VK_TAB, true);
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Radio(2); }));
+  // On a radio button the arrows go to every control in tab order, selecting none.
+  p.Key(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Radio(3); }, 3)) << [&] { for (int i = 1; i <= 3; ++i) if (p.Focus() == p.Radio(i)) return i; return p.Focus() == p.Edit3() ? 10 : 0; }();
+  EXPECT_FALSE(p.Checked(p.Radio(3)));
+  p.Key(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Edit3(); }));  // wrapping round
+  // In an edit field the arrows stay there; Enter and Esc do nothing.
+  p.Key(VK_LEFT);
+  p.Key(VK_RETURN);
+  p.Key(VK_ESCAPE);
+  p.Key(VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Edit4(); }));
+  EXPECT_EQ(p.Box(L"TMessageForm", 0), nullptr);
+  EXPECT_EQ(TextOf(p.Edit3()), L"3.197 KOhm");
+  // Enter on CALC calculates.
+  p.Key(VK_TAB);
+  p.Key(VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Button2(); }));
+  p.Key(VK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit3()) == L"3.197 KOhm" && TextOf(p.Edit7()) == L"14.700 KOhm"; }));
+  p.Key(VK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Edit7(); }));
+  p.Key(VK_TAB);
+  p.Key(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Radio(3); }));
+  // Space selects it; the R_par of that CALC (not the start's 3197) shows in Ohm.
+  p.Key(VK_SPACE);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit3()) == L"3197.279 Ohm"; })) << TextOf(p.Edit3());
+}
+
+TEST(Program, RejectedInputGetsItsMessagesInTurnEachClosedAnotherWay) {
+  Program p;
+  p.Activate();
+  p.Enter(p.Edit4(), L"abc");
+  p.Enter(p.Edit5(), L"x");
+  p.Click(p.Button2());
+  struct Close {
+    const wchar_t* text;
+    std::function<void(HWND)> close;
+  };
+  const Close boxes[] = {
+      {L"Error, invalid input data [1] !", [&](HWND) { p.Key(VK_RETURN); }},
+      {L"Error, invalid input data [1] !", [&](HWND) { p.Key(VK_ESCAPE); }},
+      {L"Error, invalid input!", [&](HWND box) { p.Click(FindWindowExW(box, nullptr, L"Button", nullptr)); }},
+  };
+  for (const Close& expected : boxes) {
+    const HWND box = p.Box(L"TMessageForm");
+    ASSERT_NE(box, nullptr) << "no box for " << testing::PrintToString(std::wstring(expected.text));
+    EXPECT_EQ(TextOf(box), L"Tarvik");
+    EXPECT_EQ(p.BoxText(box), expected.text);
+    EXPECT_FALSE(IsWindowEnabled(p.Form()));  // modal
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == box; }));
+    expected.close(box);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+  }
+  ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(p.Form()) && GetForegroundWindow() == p.Form(); }));
+  EXPECT_EQ(TextOf(p.Edit3()), L"3.197 KOhm");
+  // The box's own close button and Space close it too.
+  for (int way = 0; way < 2; ++way) {
+    p.Enter(p.Edit4(), L"0");
+    p.Enter(p.Edit5(), L"1");
+    p.Click(p.Button2());
+    for (const wchar_t* text : {L"Error, invalid input data [0] !", L"Error, invalid input!"}) {
+      const HWND box = p.Box(L"TMessageForm");
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(p.BoxText(box), text);
+      ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == box; }));
+      if (way == 0) PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+      else p.Key(VK_SPACE);
+      ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+    }
+  }
+}
+
+TEST(Program, AFaultGoesToTheSystemsErrorBoxAndTheWindowGoesOn) {
+  Program p;
+  p.Activate();
+  p.Enter(p.Edit4(), L"10K");
+  p.Enter(p.Edit5(), L"-10K");
+  p.Click(p.Button2());
+  const HWND box = p.Box(L"#32770");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(TextOf(box), L"Tarvik");
+  EXPECT_EQ(p.BoxText(box), L"Gleitkommadivision durch Null.");
+  EXPECT_EQ(GetWindow(box, GW_OWNER), p.App());
+  EXPECT_FALSE(IsWindowEnabled(p.Form()));
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == box; }));
+  p.Key(VK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+  ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(p.Form()) && GetForegroundWindow() == p.Form(); }));
+  EXPECT_EQ(TextOf(p.Edit3()), L"3.197 KOhm");
+  EXPECT_EQ(TextOf(p.Edit7()), L"14.700 KOhm");
+  // The arithmetic starts clean again.
+  p.Enter(p.Edit5(), L"10K");
+  p.Click(p.Button2());
+  ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit3()) == L"5.000 KOhm"; })) << TextOf(p.Edit3());
+}
+
+TEST(Program, ClosingEndsWithExitCodeZero) {
+  {
+    Program p;
+    p.Activate();
+    PostMessageW(p.Form(), WM_SYSCOMMAND, SC_CLOSE, 0);  // the close button, Alt+F4
+    EXPECT_EQ(p.Wait(), 0u);
+  }
+  {
+    Program p;
+    PostMessageW(p.App(), WM_SYSCOMMAND, SC_CLOSE, 0);  // Close in the taskbar entry's menu
+    EXPECT_EQ(p.Wait(), 0u);
+  }
+}
+
+TEST(Program, TheShowRequestAtTheStartIsFollowed) {
+  {
+    Program p(SW_SHOWNORMAL, L"cmd.exe /c start /max \"\" \"" + ProgramPath() + L"\"");
+    ASSERT_TRUE(WaitFor([&] { return IsZoomed(p.Form()) != FALSE; }));
+    EXPECT_EQ(TextOf(p.Edit3()), L"3.197 KOhm");
+  }
+  {
+    Program p(SW_SHOWMINNOACTIVE);
+    EXPECT_TRUE(IsIconic(p.App()));
+    EXPECT_FALSE(IsWindowVisible(p.Form()));
+    // Restored from the taskbar entry: the window as an ordinary start shows it.
+    PostMessageW(p.App(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(p.Form()) != FALSE; }));
+    EXPECT_FALSE(IsZoomed(p.Form()));
+    ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Edit3(); }));
+    PostMessageW(p.App(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(p.Wait(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace tarvik::test
