@@ -7,7 +7,7 @@ WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversion parser number_text xsettings
 
-.PHONY: deps configure build test bench startup-bench run package fuzz cross-test windows-test
+.PHONY: deps configure build test bench startup-bench run package fuzz cross-test windows windows-test
 
 deps:
 	@scripts/install-deps
@@ -61,10 +61,15 @@ cross-test: build
 	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- \
 	  qemu-aarch64 -L /usr/aarch64-linux-gnu $(CROSS_BUILD)/tarvik-probe
 
-# The core, its probe and its tests built for 64-bit Windows with mingw-w64 and run under
-# Wine; then the Windows probe against this machine's on random lines.
-windows-test: build
+# Tarvik.exe for 64-bit Windows, built with mingw-w64 and this machine's build of the tools,
+# with its installer and its portable zip, into $(WINDOWS_BUILD)/.
+windows: build
 	@scripts/install-deps windows
-	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DTARVIK_CORE_ONLY=ON
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+	  -DTARVIK_CORE_ONLY=OFF -DTARVIK_HOST_BUILD=$(abspath $(BUILD))
 	@cmake --build $(WINDOWS_BUILD) -j
+
+# Under Wine: the core's tests and the Windows probe against this machine's; the real program
+# at 100 % and 200 %; the installer and the uninstaller.
+windows-test: windows
 	@tests/windows_test.sh $(WINDOWS_BUILD) $(BUILD)

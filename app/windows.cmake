@@ -22,5 +22,6 @@ configure_file(Tarvik.exe.manifest.in ${TARVIK_MANIFEST} @ONLY)
 configure_file(Tarvik.rc.in ${CMAKE_CURRENT_BINARY_DIR}/Tarvik.rc @ONLY)
 target_sources(Tarvik PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/Tarvik.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/Tarvik.rc PROPERTIES OBJECT_DEPENDS "${resources}")
-# The Windows subsystem: no console window; main() stays the entry.
-target_link_options(Tarvik PRIVATE -mwindows)
+# The Windows subsystem: no console window; main() stays the entry. Stripped: what users
+# download carries no debugging information.
+target_link_options(Tarvik PRIVATE -mwindows -s)

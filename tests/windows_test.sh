@@ -1,26 +1,73 @@
 #!/usr/bin/env bash
-# The Windows build's tests under Wine, in a prefix of this run's own, whose server ends with
-# the run however it ends: the core's tests and the probe tables through the Windows probe,
-# then that probe against this machine's on 200,000 random lines.
+# The Windows build under Wine, on an X server of its own, in prefixes of this run's own whose
+# servers end with the run however it ends:
+#   - the core's tests and the probe tables through the Windows probe, then that probe against
+#     this machine's on 200,000 random lines;
+#   - the real Tarvik.exe driven by tests/windows/program_test at 96 pixels per inch, and again
+#     at 192 (200 %) in a second prefix;
+#   - the installer, silently: the files, the Start-menu shortcut, the Add/Remove Programs
+#     entry, the program started from its shortcut; then the silent uninstall.
 #   windows_test.sh WINDOWS_BUILD HOST_BUILD
 set -u
-build=$1 host=$2
-here=$(dirname "$0")
-export WINEPREFIX
-WINEPREFIX=$(mktemp -d)
-end() {
-  /usr/lib/wine/wineserver -k 2>/dev/null
-  /usr/lib/wine/wineserver -w 2>/dev/null
-  rm -rf "$WINEPREFIX"
+build=$(cd "$1" && pwd) host=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/e2e/harness.sh"
+
+export WINEDEBUG=-all DBUS_SESSION_BUS_ADDRESS=disabled:
+export WINEDLLOVERRIDES="winedbg.exe=d;winemenubuilder.exe=d;mscoree=d;mshtml=d"
+wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
+end_wine() {
+  [ -n "${WINEPREFIX:-}" ] || return 0
+  $wineserver -k 2>/dev/null
+  $wineserver -w 2>/dev/null
 }
-trap end EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=d;mshtml=d" /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 ||
-  { echo "FAIL: Wine did not make its prefix"; exit 1; }
-# One server for the whole run: a program that starts while the server of the one before is
-# ending would find no server and fail at once.
-/usr/lib/wine/wineserver -p
+trap 'end_wine; harness_cleanup' EXIT
+
+# A fresh prefix at the given pixels per inch, its server kept for the whole of its use: a
+# program that starts while the server of the one before is ending would fail at once.
+# Windows are unmanaged (exact places and sizes, and no wait when one closes), and Wine's own
+# fonts are where it looks for fonts.
+use_prefix() {
+  end_wine
+  export WINEPREFIX="$harness_dir/prefix-$1"
+  $wine wineboot --init </dev/null >/dev/null 2>&1 || { echo "FAIL: Wine did not make its prefix"; exit 1; }
+  $wineserver -p
+  $wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+  $wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+start_xvfb
+use_prefix 96
 ctest --test-dir "$build" --output-on-failure || exit 1
 "$here/probe_agree.sh" "$host/probe-lines" 200000 20261216 "$host/tarvik-probe" -- \
-  "$here/wine_run.sh" "$build/tarvik-probe.exe"
+  "$here/wine_run.sh" "$build/tarvik-probe.exe" || exit 1
+
+# The installer and the installed program.
+"$here/wine_run.sh" "$build/Tarvik-"*"-setup.exe" /S </dev/null || { echo "FAIL: the silent install"; exit 1; }
+installed="$WINEPREFIX/drive_c/Program Files/Tarvik"
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarvik.lnk"
+check "installed program" yes "$([ -f "$installed/Tarvik.exe" ] && cmp -s "$installed/Tarvik.exe" "$build/app/Tarvik.exe" && echo yes)"
+check "uninstaller" yes "$([ -f "$installed/Uninstall.exe" ] && echo yes)"
+check "Start-menu shortcut" yes "$([ -f "$shortcut" ] && echo yes)"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvik'
+entry=$($wine reg query "$key" </dev/null 2>/dev/null | tr -d '\r')
+for value in "DisplayName    REG_SZ    Tarvik" "DisplayVersion    REG_SZ    0.1.0" \
+  "Publisher    REG_SZ    The Tarvik developers" "DisplayIcon    REG_SZ    C:\\Program Files\\Tarvik\\Tarvik.exe,0" \
+  'QuietUninstallString    REG_SZ    "C:\Program Files\Tarvik\Uninstall.exe" /S' "EstimatedSize    REG_DWORD"; do
+  check "Add/Remove Programs: ${value%%    *}" yes "$(grep -qF "$value" <<<"$entry" && echo yes)"
+done
+TARVIK_SHORTCUT='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tarvik.lnk' \
+  "$here/wine_run.sh" "$build/tests/windows/program_test.exe" --gtest_filter='Installed.*' </dev/null ||
+  { echo "FAIL: the program from its shortcut"; exit 1; }
+"$here/wine_run.sh" "$installed/Uninstall.exe" /S </dev/null
+# The uninstaller runs on from a copy of itself; its work is done when the files are gone.
+gone() { [ ! -e "$installed" ] && [ ! -e "$shortcut" ]; }
+wait_for 120 gone
+check "uninstalled: files and shortcut" yes "$(gone && echo yes)"
+check "uninstalled: Add/Remove Programs entry" no \
+  "$($wine reg query "$key" </dev/null >/dev/null 2>&1 && echo yes || echo no)"
+
+use_prefix 192
+ctest --test-dir "$build" --output-on-failure -L program || exit 1
+finish windows

@@ -123,10 +123,17 @@ HFONT TForm::Font(const wchar_t* name, int height) {
   const int pixels = height < 0 ? -Scale(-height) : Scale(height);
   HFONT& font = fonts_[{name, pixels}];
   if (!font) {
-    // "Terminal" is the OEM font: its characters are the OEM code page's.
-    const DWORD charset = std::wstring_view(name) == L"Terminal" ? OEM_CHARSET : DEFAULT_CHARSET;
-    font = CreateFontW(pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, name);
+    // "Terminal" is the OEM font: its characters are the OEM code page's. Both faces that the
+    // description names are bitmap fonts on Windows, made for 96 pixels per inch; on a display
+    // with more, a TrueType face of the same kind stands in for them, so the text stays sharp.
+    // "MS Sans Serif" has its TrueType successor by name; for "Terminal" the font mapper
+    // picks a fixed-pitch TrueType face.
+    const bool terminal = std::wstring_view(name) == L"Terminal";
+    const bool scaled = dpi_ != 96;
+    const wchar_t* face = scaled && std::wstring_view(name) == L"MS Sans Serif" ? L"Microsoft Sans Serif" : name;
+    font = CreateFontW(pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, terminal ? OEM_CHARSET : DEFAULT_CHARSET,
+                       scaled ? OUT_TT_ONLY_PRECIS : OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       terminal ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS, face);
   }
   return font;
 }

@@ -39,7 +39,55 @@ INPUT KeyInput(WORD vk, bool up) {
   return in;
 }
 
+// The tests see the display's real pixels, as Tarvik does.
+const BOOL kDpiAware = SetProcessDPIAware();
+
 }  // namespace
+
+int Dpi() {
+  (void)kDpiAware;
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+int Scaled(int pixels) { return MulDiv(pixels, Dpi(), 96); }
+
+Pixels Screen(const RECT& r) {
+  Pixels p{r.right - r.left, r.bottom - r.top, {}};
+  p.rgb.resize(static_cast<size_t>(p.width) * p.height);
+  BITMAPINFO bmi{};
+  bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), p.width, -p.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, p.width, p.height, screen, r.left, r.top, SRCCOPY);
+  GdiFlush();
+  const auto* px = static_cast<const unsigned*>(bits);
+  for (size_t i = 0; i < p.rgb.size(); ++i) p.rgb[i] = px[i] & 0xFFFFFF;
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return p;
+}
+
+Pixels Resource(const wchar_t* name) {
+  Pixels p;
+  const HMODULE exe = LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (HRSRC info = exe ? FindResourceW(exe, name, MAKEINTRESOURCEW(10)) : nullptr) {  // RT_RCDATA
+    const auto* data = static_cast<const unsigned*>(LockResource(LoadResource(exe, info)));
+    p.width = static_cast<int>(data[1]);
+    p.height = static_cast<int>(data[2]);
+    p.rgb.assign(data + 3, data + 3 + static_cast<size_t>(p.width) * p.height);
+    for (unsigned& v : p.rgb) v &= 0xFFFFFF;
+  }
+  if (exe) FreeLibrary(exe);
+  return p;
+}
 
 bool WaitFor(const std::function<bool()>& condition, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -52,11 +100,11 @@ bool WaitFor(const std::function<bool()>& condition, double seconds) {
 
 std::wstring TextOf(HWND window) {
   DWORD_PTR length = 0;
-  SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 10000, &length);
+  SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &length);
   std::wstring text(length + 1, L'\0');
   DWORD_PTR copied = 0;
-  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                      10000, &copied);
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL,
+                      60000, &copied);
   text.resize(copied);
   return text;
 }
@@ -112,6 +160,8 @@ Program::Program(int show, const std::wstring& command_line) {
     return app_ && (form_ || IsIconic(app_));
   });
   if (!up) throw std::runtime_error("the program's windows did not appear");
+  // A first start in a new prefix can keep the program busy for seconds (Wine's font cache).
+  WaitForInputIdle(process_.hProcess, 120000);
   // The form exists hidden from the start; its controls are there either way.
   if (!form_) form_ = FindWindowExW(nullptr, nullptr, L"TForm", nullptr);
   EnumChildWindows(form_, Child, reinterpret_cast<LPARAM>(&children_));
@@ -136,13 +186,13 @@ HWND Program::Focus() const {
 
 std::pair<int, int> Program::Selection(HWND edit) const {
   DWORD_PTR r = 0;
-  SendMessageTimeoutW(edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 10000, &r);
+  SendMessageTimeoutW(edit, EM_GETSEL, 0, 0, SMTO_NORMAL, 60000, &r);
   return {LOWORD(r), HIWORD(r)};
 }
 
 bool Program::Checked(HWND radio) const {
   DWORD_PTR r = 0;
-  SendMessageTimeoutW(radio, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 10000, &r);
+  SendMessageTimeoutW(radio, BM_GETCHECK, 0, 0, SMTO_NORMAL, 60000, &r);
   return r == BST_CHECKED;
 }
 

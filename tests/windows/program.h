@@ -72,4 +72,20 @@ class Program {
 // The path of Tarvik.exe under test, from TARVIK_EXE.
 std::wstring ProgramPath();
 
+// The display's pixels per inch, as a program that scales itself sees them; and a length at
+// 96 pixels per inch in the display's pixels.
+int Dpi();
+int Scaled(int pixels);
+
+// A picture: 0xRRGGBB pixels, row by row.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<unsigned> rgb;
+  unsigned At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+};
+// What the screen shows in a rectangle (screen coordinates).
+Pixels Screen(const RECT& r);
+// A picture resource of Tarvik.exe (RCDATA, packed by pack-picture).
+Pixels Resource(const wchar_t* name);
+
 }  // namespace tarvik::test

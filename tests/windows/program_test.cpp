@@ -33,10 +33,10 @@ TEST(Program, OpensWithItsStartValuesItsDialogBorderAndTheFocusInRPar) {
   RECT outer, client;
   GetWindowRect(p.Form(), &outer);
   GetClientRect(p.Form(), &client);
-  EXPECT_EQ(outer.left, 73);
-  EXPECT_EQ(outer.top, 69);
-  EXPECT_EQ(client.right, 867);
-  EXPECT_EQ(client.bottom, 458);
+  EXPECT_EQ(outer.left, Scaled(73));
+  EXPECT_EQ(outer.top, Scaled(69));
+  EXPECT_EQ(client.right, Scaled(867));
+  EXPECT_EQ(client.bottom, Scaled(458));
   EXPECT_EQ(GetWindow(p.Form(), GW_OWNER), p.App());
   const LONG style = GetWindowLongW(p.Form(), GWL_STYLE);
   EXPECT_TRUE(style & WS_CAPTION);
@@ -48,6 +48,42 @@ TEST(Program, OpensWithItsStartValuesItsDialogBorderAndTheFocusInRPar) {
   EXPECT_EQ(app.right - app.left, 0);
   EXPECT_EQ(app.bottom - app.top, 0);
   EXPECT_TRUE(IsWindowVisible(p.App()));
+}
+
+// The layout at the display's scale, and the picture at its own: above 96 pixels per inch the
+// one drawn at twice the size, so that its lines and letters stay sharp. Compared over the
+// circuits, where no control lies, with what the screen shows.
+TEST(Program, ScalesItsLayoutAndShowsThePictureMadeForTheScale) {
+  Program p;
+  p.Activate();
+  RECT edit, form;
+  GetWindowRect(p.Edit4(), &edit);
+  POINT origin{0, 0};
+  ClientToScreen(p.Form(), &origin);
+  EXPECT_EQ(edit.left - origin.x, Scaled(450));
+  EXPECT_EQ(edit.top - origin.y, Scaled(94));
+  EXPECT_EQ(edit.right - edit.left, Scaled(200));
+  EXPECT_EQ(edit.bottom - edit.top, Scaled(26));
+  GetClientRect(p.Form(), &form);
+  const bool large = Dpi() >= 192;
+  const Pixels picture = Resource(large ? L"BACKGROUND_2X" : L"BACKGROUND");
+  ASSERT_EQ(picture.width, large ? 1734 : 867);
+  const int factor = large ? 2 : 1;
+  const RECT circuits{origin.x + 60 * factor, origin.y + 90 * factor, origin.x + 240 * factor, origin.y + 400 * factor};
+  ASSERT_TRUE(WaitFor([&] { return Screen(circuits).At(0, 0) == picture.At(60 * factor, 90 * factor); }));
+  const Pixels shown = Screen(circuits);
+  const Pixels small = Resource(L"BACKGROUND");
+  int differ = 0, unlike_small = 0;
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x) {
+      const int px = 60 * factor + x, py = 90 * factor + y;
+      differ += shown.At(x, y) != picture.At(px, py);
+      unlike_small += picture.At(px, py) != small.At(px / factor, py / factor);
+    }
+  EXPECT_EQ(differ, 0);
+  if (large) {
+    EXPECT_GT(unlike_small, 100);  // not the small picture enlarged
+  }
 }
 
 // MAINICON in the program's resources, at every size Windows asks for at 100 % to 200 % and
@@ -242,6 +278,18 @@ TEST(Program, TheShowRequestAtTheStartIsFollowed) {
     PostMessageW(p.App(), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(p.Wait(), 0u);
   }
+}
+
+// The installed program, started from its Start-menu shortcut (tests/windows_test.sh installs
+// it and names the shortcut in TARVIK_SHORTCUT).
+TEST(Installed, StartsFromItsShortcut) {
+  const wchar_t* shortcut = _wgetenv(L"TARVIK_SHORTCUT");
+  if (!shortcut) GTEST_SKIP() << "not installed";
+  Program p(SW_SHOWNORMAL, L"cmd.exe /c start \"\" \"" + std::wstring(shortcut) + L"\"");
+  EXPECT_EQ(TextOf(p.App()), L"Tarvik");
+  EXPECT_EQ(TextOf(p.Edit3()), L"3.197 KOhm");
+  PostMessageW(p.App(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(p.Wait(), 0u);
 }
 
 }  // namespace
