@@ -37,7 +37,8 @@ use_prefix() {
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
-start_xvfb
+# Room for the window at 200 %.
+start_xvfb 1920x1200x24
 use_prefix 96
 ctest --test-dir "$build" --output-on-failure || exit 1
 "$here/probe_agree.sh" "$host/probe-lines" 200000 20261216 "$host/tarvik-probe" -- \

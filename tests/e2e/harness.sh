@@ -7,7 +7,8 @@
 #                             dies, however it dies (a ctest timeout kills it outright), and is
 #                             ended at exit otherwise.
 #   wait_for SECONDS COMMAND...   runs COMMAND until it succeeds; fails after SECONDS.
-#   start_xvfb                a private Xvfb on a display it picks itself; exports DISPLAY.
+#   start_xvfb [WxHxD]        a private Xvfb on a display it picks itself, its screen 1280x1024x24
+#                             unless given; exports DISPLAY.
 #   check WHAT EXPECTED ACTUAL    one check; finish NAME ends the test with their tally.
 set -u
 
@@ -69,7 +70,7 @@ start_xvfb() {
   # The server writes the display it took to the pipe once it accepts connections. Without
   # -noreset it would reset when its first client leaves, and drop clients that connect then.
   mkfifo "$harness_dir/displayfd"
-  setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
+  setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${1:-1280x1024x24}" \
     3>"$harness_dir/displayfd" 2>"$harness_dir/xvfb.log" &
   harness_pids+=($!)
   local display=
