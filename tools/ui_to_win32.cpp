@@ -108,14 +108,13 @@ int main(int argc, char** argv) {
   for (const Widget& c : controls) {
     // ":/background.pic" names the picture "background".
     const QString picture = c.props.value("Picture").section('/', -1).section('.', 0, 0);
-    out += QString("    {tarvik::TControlClass::%1, \"%2\", {%3}, %4, %5, %6, %7, %8, %9, %10, %11},\n")
+    out += QString("    {tarvik::TControlClass::%1, \"%2\", {%3}, %4, %5, %6, %7, %8, %9, %10},\n")
                .arg(c.klass.mid(1), c.name, c.props.value("geometry"),
                     OrNull(c.props, "text", true), Number(c.props, "Color", "-1"),
                     OrNull(c.props, "FontName", true), Number(c.props, "FontHeight", "0"),
                     picture.isEmpty() ? "nullptr" : Literal(picture, false))
                .arg(OrNull(c.props, "OnClick", false))
-               .arg(tabstops.indexOf(c.name))
-               .arg(OrNull(c.props, "accessibleName", true));
+               .arg(tabstops.indexOf(c.name));
   }
   const QStringList size = form.props.value("geometry").split(", ");
   out += QString("};\n\ninline const tarvik::TFormDescription k%1 = {%2, %3, %4, %5, %6, %7, %8, %9, %10,\n"

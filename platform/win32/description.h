@@ -22,7 +22,6 @@ struct TControlDescription {
   const char* Picture;      // the picture's resource name; null for none
   const char* OnClick;      // the handler's name; null for none
   int TabOrder;             // -1: not in the tab order
-  const wchar_t* AccessibleName;
 };
 
 struct TFormDescription {

@@ -114,6 +114,27 @@ TEST(Program, CarriesMainiconAtTheSizesWindowsAsksFor) {
   FreeLibrary(exe);
 }
 
+// The version information that Explorer's properties and the installer's entry show.
+TEST(Program, CarriesItsVersionInformation) {
+  const std::wstring path = ProgramPath();
+  std::vector<BYTE> info(GetFileVersionInfoSizeW(path.c_str(), nullptr));
+  ASSERT_FALSE(info.empty());
+  ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+  const auto value = [&](const wchar_t* name) {
+    void* text = nullptr;
+    UINT length = 0;
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    return VerQueryValueW(info.data(), key.c_str(), &text, &length) && length
+               ? std::wstring(static_cast<const wchar_t*>(text))
+               : std::wstring();
+  };
+  EXPECT_EQ(value(L"ProductName"), L"Tarvik");
+  EXPECT_EQ(value(L"ProductVersion"), L"0.1.0");
+  EXPECT_EQ(value(L"FileVersion"), L"0.1.0");
+  EXPECT_EQ(value(L"OriginalFilename"), L"Tarvik.exe");
+  EXPECT_EQ(value(L"FileDescription"), L"Tarvik: two resistors in parallel and in series");
+}
+
 TEST(Program, CalcShowsTheResultsAndTheUnitsShowThemAgain) {
   Program p;
   p.Activate();
@@ -233,6 +254,12 @@ TEST(Program, AFaultGoesToTheSystemsErrorBoxAndTheWindowGoesOn) {
   EXPECT_EQ(TextOf(box), L"Tarvik");
   EXPECT_EQ(p.BoxText(box), L"Gleitkommadivision durch Null.");
   EXPECT_EQ(GetWindow(box, GW_OWNER), p.App());
+  // The stop icon, and the one button, the system's OK.
+  DWORD_PTR icon = 0;
+  SendMessageTimeoutW(GetDlgItem(box, 1088), STM_GETICON, 0, 0, SMTO_NORMAL, 60000, &icon);
+  EXPECT_NE(icon, 0u);
+  EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
+  EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr);
   EXPECT_FALSE(IsWindowEnabled(p.Form()));
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == box; }));
   p.Key(VK_RETURN);
