@@ -256,7 +256,9 @@ TEST(Program, AFaultGoesToTheSystemsErrorBoxAndTheWindowGoesOn) {
   EXPECT_EQ(GetWindow(box, GW_OWNER), p.App());
   // The stop icon, and the one button, the system's OK.
   DWORD_PTR icon = 0;
-  SendMessageTimeoutW(GetDlgItem(box, 1088), STM_GETICON, 0, 0, SMTO_NORMAL, 60000, &icon);
+  for (HWND c = FindWindowExW(box, nullptr, L"Static", nullptr); c; c = FindWindowExW(box, c, L"Static", nullptr))
+    if ((GetWindowLongW(c, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+      SendMessageTimeoutW(c, STM_GETICON, 0, 0, SMTO_NORMAL, 60000, &icon);
   EXPECT_NE(icon, 0u);
   EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
   EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr);
