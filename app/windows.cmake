@@ -1,5 +1,5 @@
 # Tarvik.exe: a GUI program with its resources (the icon at the sizes Windows asks for, the
-# window's pictures packed as the program draws them, the manifest, the version), made with
+# window's pictures packed in runs, the manifest, the version), made with
 # this machine's tools from TARVIK_HOST_BUILD.
 set(TARVIK_PICTURES ${CMAKE_CURRENT_BINARY_DIR}/pictures)
 set(TARVIK_ICON ${CMAKE_CURRENT_BINARY_DIR}/MAINICON.ico)
@@ -8,7 +8,7 @@ set(resources ${TARVIK_ICON} ${TARVIK_MANIFEST})
 foreach(base background background@2x)
   add_custom_command(OUTPUT ${TARVIK_PICTURES}/${base}.pic
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TARVIK_PICTURES}
-    COMMAND ${TARVIK_HOST_BUILD}/tools/pack-picture ${PROJECT_SOURCE_DIR}/resources/${base}.png
+    COMMAND ${TARVIK_HOST_BUILD}/tools/pack-picture --runs ${PROJECT_SOURCE_DIR}/resources/${base}.png
             ${TARVIK_PICTURES}/${base}.pic
     DEPENDS ${PROJECT_SOURCE_DIR}/resources/${base}.png
     COMMENT "Packing ${base}")

@@ -1,41 +1,47 @@
 #include "platform/win32/image.h"
 
-#include <cstdint>
 #include <cstring>
-#include <string>
 
 #include "platform/win32/form.h"
 
 namespace tarvik {
-namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  const void* pixels = nullptr;  // 0xffRRGGBB words, row by row: a top-down 32-bit DIB
-};
-
-Picture LoadPicture(const std::string& name) {
+TImage::Picture TImage::Load(const std::string& name) {
   HRSRC info = FindResourceA(nullptr, name.c_str(), MAKEINTRESOURCEA(10));  // RT_RCDATA
   if (!info) return {};
   const auto* data = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, info)));
   const DWORD size = SizeofResource(nullptr, info);
-  if (!data || size < 12 || std::memcmp(data, "TPIC", 4) != 0) return {};
+  if (!data || size < 12 || std::memcmp(data, "TRUN", 4) != 0) return {};
   std::uint32_t w, h;
   std::memcpy(&w, data + 4, 4);
   std::memcpy(&h, data + 8, 4);
-  if (w == 0 || h == 0 || w > 65535 || h > 65535 || (size - 12) / 4 / w < h) return {};
-  return {static_cast<int>(w), static_cast<int>(h), data + 12};
+  if (w == 0 || h == 0 || w > 65535 || h > 65535) return {};
+  Picture p{static_cast<int>(w), static_cast<int>(h), {}};
+  const size_t count = size_t{w} * h;
+  p.pixels.reserve(count);
+  for (DWORD at = 12; at + 8 <= size; at += 8) {
+    std::uint32_t run, pixel;
+    std::memcpy(&run, data + at, 4);
+    std::memcpy(&pixel, data + at + 4, 4);
+    if (run > count - p.pixels.size()) return {};
+    p.pixels.insert(p.pixels.end(), run, pixel);
+  }
+  if (p.pixels.size() != count) return {};
+  return p;
 }
-
-}  // namespace
 
 void TImage::Paint(HDC dc) {
   if (!description_.Picture) return;
-  const Picture normal = LoadPicture(description_.Picture);
-  const Picture large = form_->Dpi() > 96 ? LoadPicture(std::string(description_.Picture) + "_2X") : Picture{};
-  const Picture& p = large.pixels ? large : normal;
-  if (!p.pixels) return;
-  const int factor = large.pixels ? 2 : 1;
+  const bool large = form_->Dpi() > 96;
+  if (!loaded_) {
+    loaded_ = true;
+    if (large) picture_ = Load(std::string(description_.Picture) + "_2X");
+    if (picture_.pixels.empty()) picture_ = Load(description_.Picture);
+  }
+  const Picture& p = picture_;
+  if (p.pixels.empty()) return;
+  // The 2x picture has twice the size the control takes at 96 pixels per inch.
+  const int factor = p.width > description_.Bounds.Width ? 2 : 1;
   BITMAPINFO bmi{};
   bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), p.width, -p.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   const RECT r = ScaledBounds();
@@ -44,7 +50,7 @@ void TImage::Paint(HDC dc) {
     SetStretchBltMode(dc, HALFTONE);
     SetBrushOrgEx(dc, 0, 0, nullptr);
   }
-  StretchDIBits(dc, r.left, r.top, width, height, 0, 0, p.width, p.height, p.pixels, &bmi,
+  StretchDIBits(dc, r.left, r.top, width, height, 0, 0, p.width, p.height, p.pixels.data(), &bmi,
                 DIB_RGB_COLORS, SRCCOPY);
 }
 

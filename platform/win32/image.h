@@ -1,8 +1,12 @@
 // TImage drawn on its form (the contract: platform/image.h). The picture is a resource of the
-// program (RCDATA, as tools/pack_picture.cpp packs it: "TPIC", width, height, 32-bit pixels),
-// drawn straight from the resource's memory. Above 96 pixels per inch the resource
-// "<name>_2X", twice the size, is drawn instead, scaled down where the display is between.
+// program (RCDATA in runs of pixels, as tools/pack_picture.cpp packs it with --runs), unpacked
+// the first time it is drawn. Above 96 pixels per inch the resource "<name>_2X", twice the
+// size, is drawn instead, scaled down where the display is between.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/win32/control.h"
 
@@ -12,6 +16,17 @@ class TImage : public TControl {
  public:
   using TControl::TControl;
   void Paint(HDC dc) override;
+
+  struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xffRRGGBB, row by row: a top-down 32-bit DIB
+  };
+  // The picture resource of that name, unpacked; empty where it is missing or malformed.
+  static Picture Load(const std::string& name);
+
+ private:
+  Picture picture_;
+  bool loaded_ = false;
 };
 
 }  // namespace tarvik

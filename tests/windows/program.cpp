@@ -79,11 +79,12 @@ Pixels Resource(const wchar_t* name) {
   Pixels p;
   const HMODULE exe = LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (HRSRC info = exe ? FindResourceW(exe, name, MAKEINTRESOURCEW(10)) : nullptr) {  // RT_RCDATA
+    // "TRUN", width, height, then runs: a count and a pixel.
     const auto* data = static_cast<const unsigned*>(LockResource(LoadResource(exe, info)));
+    const size_t words = SizeofResource(exe, info) / 4;
     p.width = static_cast<int>(data[1]);
     p.height = static_cast<int>(data[2]);
-    p.rgb.assign(data + 3, data + 3 + static_cast<size_t>(p.width) * p.height);
-    for (unsigned& v : p.rgb) v &= 0xFFFFFF;
+    for (size_t i = 3; i + 1 < words; i += 2) p.rgb.insert(p.rgb.end(), data[i], data[i + 1] & 0xFFFFFF);
   }
   if (exe) FreeLibrary(exe);
   return p;
@@ -200,6 +201,20 @@ void Program::Activate() const {
   SetForegroundWindow(form_);
   if (!WaitFor([&] { return GetForegroundWindow() == form_; }))
     throw std::runtime_error("the form did not become the foreground window");
+  WaitActive();
+}
+
+void Program::WaitActive() const {
+  // The program's thread has handled its activation once its focus is in the form: a click
+  // before that would have its focus taken back by the activation.
+  const DWORD thread = GetWindowThreadProcessId(form_, nullptr);
+  if (!WaitFor([&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof(info);
+        return GetGUIThreadInfo(thread, &info) && info.hwndActive == form_ && info.hwndFocus &&
+               GetParent(info.hwndFocus) == form_;
+      }))
+    throw std::runtime_error("the form did not take the focus");
 }
 
 void Program::Key(WORD vk, bool shift) const {
@@ -236,6 +251,7 @@ void Program::Click(HWND control) const {
 }
 
 void Program::Enter(HWND edit, const std::wstring& text) const {
+  WaitActive();
   Click(edit);
   if (!WaitFor([&] { return Focus() == edit; })) throw std::runtime_error("the field took no focus");
   Key(VK_HOME);

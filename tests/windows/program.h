@@ -48,6 +48,8 @@ class Program {
 
   // Makes the form the foreground window, then sends keys and clicks to it.
   void Activate() const;
+  // Waits until the program has the form active, the focus in one of its controls.
+  void WaitActive() const;
   void Key(WORD vk, bool shift = false) const;
   void Type(const std::wstring& text) const;
   void Click(HWND control) const;
@@ -85,7 +87,7 @@ struct Pixels {
 };
 // What the screen shows in a rectangle (screen coordinates).
 Pixels Screen(const RECT& r);
-// A picture resource of Tarvik.exe (RCDATA, packed by pack-picture).
+// A picture resource of Tarvik.exe (RCDATA, packed in runs by pack-picture).
 Pixels Resource(const wchar_t* name);
 
 }  // namespace tarvik::test
