@@ -34,8 +34,12 @@ TEST_F(ErrorBox, AddsAPeriodAfterACharacterBeyondThePeriodOnly) {
   }
 }
 
-TEST_F(ErrorBox, DropsEAbortAndResetsTheFloatingPointUnit) {
+TEST_F(ErrorBox, DropsEAbort) {
   EXPECT_TRUE(Boxes([&] { Application->HandleException(EAbort()); }).empty());
+}
+
+#if defined(__x86_64__)
+TEST_F(ErrorBox, ResetsTheFloatingPointUnit) {
   const unsigned short spoiled = 0x0E7F;
   asm volatile("fldcw %0" : : "m"(spoiled));
   Boxes([&] { Application->HandleException(EOverflow()); });
@@ -43,6 +47,7 @@ TEST_F(ErrorBox, DropsEAbortAndResetsTheFloatingPointUnit) {
   asm volatile("fnstcw %0" : "=m"(control));
   EXPECT_EQ(control, 0x037F);
 }
+#endif
 
 }  // namespace
 }  // namespace tarvik::testing
