@@ -7,7 +7,7 @@ WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversion parser number_text xsettings
 
-.PHONY: deps configure build test bench startup-bench run package fuzz cross-test windows windows-test
+.PHONY: deps configure build test bench startup-bench run package fuzz cross-package cross-test windows windows-test
 
 deps:
 	@scripts/install-deps
@@ -51,15 +51,22 @@ fuzz: deps
 	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done
 
-# The core, its probe and its tests cross-built for arm64 and run under qemu, on the software
-# float; then the arm64 probe against this machine's on random lines.
-cross-test: build
+# Tarvik for arm64, against Debian's arm64 Qt (multiarch) with this machine's Qt tools, and its
+# Debian package $(CROSS_BUILD)/tarvik_0.1.0_arm64.deb.
+cross-package: build
 	@scripts/install-deps cross
-	@cmake -S . -B $(CROSS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DTARVIK_CORE_ONLY=ON
+	@cmake -S . -B $(CROSS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
 	@cmake --build $(CROSS_BUILD) -j
+	@cd $(CROSS_BUILD) && cpack >/dev/null
+
+# Under qemu: the core's tests (on the software float), the window's and the application's,
+# the real program on Xvfb, the installed files and the package (lintian); the package
+# installed into a scratch root; the arm64 probe against this machine's on random lines.
+cross-test: cross-package
 	@ctest --test-dir $(CROSS_BUILD) --output-on-failure
+	@tests/e2e/scratch_install_test.sh $(CROSS_BUILD)/tarvik_*_arm64.deb aarch64
 	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- \
-	  qemu-aarch64 -L /usr/aarch64-linux-gnu $(CROSS_BUILD)/tarvik-probe
+	  qemu-aarch64 $(CROSS_BUILD)/tarvik-probe
 
 # Tarvik.exe for 64-bit Windows, built with mingw-w64 and this machine's build of the tools,
 # with its installer and its portable zip, into $(WINDOWS_BUILD)/.

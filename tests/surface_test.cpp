@@ -35,7 +35,25 @@ Pages PagesOf(const QImage& image) {
   return pages;
 }
 
+// Whether the system maps pages on request and says so (Linux 5.14 and later; not the
+// emulation of qemu-user, whose mincore reports no page resident).
+bool SystemPopulates() {
+#ifdef MADV_POPULATE_WRITE
+  const long page = sysconf(_SC_PAGESIZE);
+  void* p = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return false;
+  unsigned char resident = 0;
+  const bool populates = madvise(p, page, MADV_POPULATE_WRITE) == 0 && mincore(p, page, &resident) == 0 &&
+                         (resident & 1);
+  munmap(p, page);
+  return populates;
+#else
+  return false;
+#endif
+}
+
 TEST(Surface, PreparingMapsEveryPageOfTheWindowsSurfaceAndChangesNoPixel) {
+  if (!SystemPopulates()) GTEST_SKIP() << "the system maps no pages on request";
   QWidget window;
   window.resize(867, 458);
   window.winId();
