@@ -3,6 +3,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 CROSS_BUILD ?= build-aarch64
+ARMHF_BUILD ?= build-armhf
 WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversion parser number_text xsettings
@@ -51,22 +52,30 @@ fuzz: deps
 	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done
 
-# Tarvik for arm64, against Debian's arm64 Qt (multiarch) with this machine's Qt tools, and its
-# Debian package $(CROSS_BUILD)/tarvik_0.1.0_arm64.deb.
+# Tarvik for arm64 and for armhf, each against Debian's Qt of its architecture (multiarch)
+# with this machine's Qt tools, and its Debian package: $(CROSS_BUILD)/tarvik_0.1.0_arm64.deb,
+# $(ARMHF_BUILD)/tarvik_0.1.0_armhf.deb.
+define cross_package  # TOOLCHAIN BUILD_DIR
+	@cmake -S . -B $(2) -DCMAKE_TOOLCHAIN_FILE=cmake/$(1).cmake
+	@cmake --build $(2) -j
+	@cd $(2) && cpack >/dev/null
+endef
 cross-package: build
 	@scripts/install-deps cross
-	@cmake -S . -B $(CROSS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
-	@cmake --build $(CROSS_BUILD) -j
-	@cd $(CROSS_BUILD) && cpack >/dev/null
+	$(call cross_package,aarch64-linux-gnu,$(CROSS_BUILD))
+	$(call cross_package,arm-linux-gnueabihf,$(ARMHF_BUILD))
 
-# Under qemu: the core's tests (on the software float), the window's and the application's,
-# the real program on Xvfb, the installed files and the package (lintian); the package
-# installed into a scratch root; the arm64 probe against this machine's on random lines.
+# Under qemu, for each: the core's tests (on the software float), the window's and the
+# application's, the real program on Xvfb, the installed files and the package (lintian); the
+# package installed into a scratch root; the probe against this machine's on random lines.
+define cross_test  # BUILD_DIR DEBIAN_ARCH CPU EMULATOR
+	@ctest --test-dir $(1) --output-on-failure
+	@tests/e2e/scratch_install_test.sh $(1)/tarvik_*_$(2).deb $(3)
+	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- $(4) $(1)/tarvik-probe
+endef
 cross-test: cross-package
-	@ctest --test-dir $(CROSS_BUILD) --output-on-failure
-	@tests/e2e/scratch_install_test.sh $(CROSS_BUILD)/tarvik_*_arm64.deb aarch64
-	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- \
-	  qemu-aarch64 $(CROSS_BUILD)/tarvik-probe
+	$(call cross_test,$(CROSS_BUILD),arm64,aarch64,qemu-aarch64)
+	$(call cross_test,$(ARMHF_BUILD),armhf,ARM,qemu-arm)
 
 # Tarvik.exe for 64-bit Windows, built with mingw-w64 and this machine's build of the tools,
 # with its installer and its portable zip, into $(WINDOWS_BUILD)/.

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "calc/uint128.h"
+
 namespace tarvik::calc::soft {
 namespace {
-
-using u128 = unsigned __int128;
 
 constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
