@@ -4,6 +4,7 @@
 
 #include "platform/rtl/fpu.h"
 #include "platform/win32/text.h"
+#include "platform/win32/window_class.h"
 
 namespace tarvik {
 namespace {
@@ -50,15 +51,12 @@ TApplication::TApplication(int&, char**) {
 
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
   wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance;
   wc.hIcon = LoadIconW(instance, L"MAINICON");
   wc.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                              GetSystemMetrics(SM_CYSMICON), 0));
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = kWindowClass;
-  RegisterClassExW(&wc);
+  RegisterWindowClass(wc);
   handle_ = CreateWindowExW(0, kWindowClass, title_.c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,

@@ -10,14 +10,14 @@
 #include "platform/win32/image.h"
 #include "platform/win32/label.h"
 #include "platform/win32/radio_button.h"
+#include "platform/win32/window_class.h"
 
 namespace tarvik {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TForm";
-// The dialog border: caption, system menu, a fixed frame, no minimise or maximise button.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+constexpr DWORD kStyle = WS_OVERLAPPED | kDialogStyle | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = kDialogExStyle;
 
 TForm* active_form = nullptr;
 
@@ -59,18 +59,11 @@ TForm::~TForm() {
 
 void TForm::Load(const TFormDescription& description) {
   description_ = &description;
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW wc{};
-  if (!GetClassInfoExW(instance, kWindowClass, &wc)) {
-    wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kWindowClass;
-    RegisterClassExW(&wc);
-  }
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = WindowProc;
+  wc.lpszClassName = kWindowClass;
+  RegisterWindowClass(wc);
   const HDC screen = GetDC(nullptr);
   dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
@@ -80,11 +73,8 @@ void TForm::Load(const TFormDescription& description) {
   AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
   handle_ = CreateWindowExW(kExStyle, kWindowClass, description.Caption, kStyle, Scale(description.Left),
                             Scale(description.Top), r.right - r.left, r.bottom - r.top,
-                            Application->Handle(), nullptr, instance, this);
-  // The dialog border's system menu: Move and Close.
-  const HMENU menu = GetSystemMenu(handle_, FALSE);
-  for (const UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
-    DeleteMenu(menu, command, MF_BYCOMMAND);
+                            Application->Handle(), nullptr, GetModuleHandleW(nullptr), this);
+  KeepMoveAndClose(handle_);
 
   for (int i = 0; i < description.ControlCount; ++i) {
     controls_.push_back(MakeControl(this, description.Controls[i]));

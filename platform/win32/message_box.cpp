@@ -7,13 +7,14 @@
 
 #include "platform/win32/application.h"
 #include "platform/win32/text.h"
+#include "platform/win32/window_class.h"
 
 namespace tarvik {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TMessageForm";
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+constexpr DWORD kStyle = WS_POPUP | kDialogStyle;
+constexpr DWORD kExStyle = kDialogExStyle;
 
 HFONT BoxFont() {
   NONCLIENTMETRICSW metrics{};
@@ -44,16 +45,10 @@ void ShowMessage(const std::string& message) {
   const std::wstring text = FromText(message);
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW wc{};
-  if (!GetClassInfoExW(instance, kWindowClass, &wc)) {
-    wc = {};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = BoxProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kWindowClass;
-    RegisterClassExW(&wc);
-  }
+  wc.lpfnWndProc = BoxProc;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = kWindowClass;
+  RegisterWindowClass(wc);
 
   // The measures, from the font's average character width and line height.
   const HFONT font = BoxFont();
@@ -88,9 +83,7 @@ void ShowMessage(const std::string& message) {
                                    screen.left + (screen.right - screen.left - width) / 2,
                                    screen.top + (screen.bottom - screen.top - height) / 2, width, height,
                                    owner, nullptr, instance, nullptr);
-  const HMENU menu = GetSystemMenu(box, FALSE);
-  for (const UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
-    DeleteMenu(menu, command, MF_BYCOMMAND);
+  KeepMoveAndClose(box);
   const HWND label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
                                      margin_x, margin_y, text_rect.right, text_rect.bottom, box, nullptr,
                                      instance, nullptr);
