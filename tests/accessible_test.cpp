@@ -18,7 +18,10 @@ namespace {
 
 constexpr auto kChar = QAccessible::CharBoundary;
 constexpr auto kWord = QAccessible::WordBoundary;
+constexpr auto kSentence = QAccessible::SentenceBoundary;
+constexpr auto kParagraph = QAccessible::ParagraphBoundary;
 constexpr auto kLine = QAccessible::LineBoundary;
+constexpr auto kWhole = QAccessible::NoBoundary;
 
 struct SpanCase {
   QString text;
@@ -44,7 +47,16 @@ TEST(TextBoundary, EachPieceAtBeforeAndAfterAnOffset) {
       {"3.197 KOhm", 10, kChar, {10, 10}, {9, 10}, {10, 10}},
       {"  4 k7  ", 0, kWord, {0, 2}, {0, 0}, {2, 3}},
       {"  4 k7  ", 8, kWord, {6, 8}, {4, 6}, {8, 8}},
+      // A sentence, a paragraph, a line and no boundary at all: the whole text, wherever.
+      {"3.197 KOhm", 0, kSentence, {0, 10}, {0, 0}, {10, 10}},
+      {"3.197 KOhm", 7, kSentence, {0, 10}, {0, 0}, {10, 10}},
+      {"3.197 KOhm", 10, kSentence, {0, 10}, {0, 0}, {10, 10}},
+      {"4. 7K. 1", 3, kSentence, {0, 8}, {0, 0}, {8, 8}},
+      {"3.197 KOhm", 0, kParagraph, {0, 10}, {0, 0}, {10, 10}},
+      {"3.197 KOhm", 6, kParagraph, {0, 10}, {0, 0}, {10, 10}},
       {"  4 k7  ", 4, kLine, {0, 8}, {0, 0}, {8, 8}},
+      {"  4 k7  ", 8, kLine, {0, 8}, {0, 0}, {8, 8}},
+      {"3.197 KOhm", 2, kWhole, {0, 10}, {0, 0}, {10, 10}},
       {emoji, 1, kChar, {1, 3}, {0, 1}, {3, 4}},
       {emoji, 2, kChar, {1, 3}, {0, 1}, {3, 4}},
       {emoji, 3, kChar, {3, 4}, {1, 3}, {4, 4}},
@@ -70,7 +82,7 @@ TEST_F(WindowTest, AFieldsTextIsReadWholeAndPieceByPieceWithItsExtents) {
   EXPECT_EQ(std::pair(start, end), std::pair(0, int(text.size())));
   int right = -1;
   for (int offset = 0; offset <= text.size(); ++offset) {
-    for (const auto boundary : {kChar, kWord, QAccessible::SentenceBoundary, kLine}) {
+    for (const auto boundary : {kChar, kWord, kSentence, kParagraph, kLine}) {
       const TextSpan at = SpanAt(text, offset, boundary);
       EXPECT_EQ(t->textAtOffset(offset, boundary, &start, &end), text.mid(at.start, at.end - at.start));
       EXPECT_EQ(TextSpan(start, end), at);
@@ -84,6 +96,56 @@ TEST_F(WindowTest, AFieldsTextIsReadWholeAndPieceByPieceWithItsExtents) {
     }
     right = box.left() + box.width();
   }
+}
+
+QAccessibleTextInterface* TextOf(QWidget* field) {
+  return QAccessible::queryAccessibleInterface(field)->textInterface();
+}
+
+TEST_F(WindowTest, AFieldsTextBetweenTwoOffsetsEndsAtTheSecondOrAtTheEndForMinusOne) {
+  Type(form->Edit4, "abcdefgh 123456");
+  QAccessibleTextInterface* t = TextOf(form->Edit4);
+  ASSERT_NE(t, nullptr);
+  const struct {
+    int start, end;
+    std::string text;
+  } cases[] = {
+      {0, 15, "abcdefgh 123456"}, {5, 9, "fgh "}, {5, 5, ""},    {5, 2, ""},
+      {5, -1, "fgh 123456"},      {0, -1, "abcdefgh 123456"},     {-3, 3, "abc"},
+      {9, 99, "123456"},          {15, -1, ""},                   {99, 100, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(t->text(c.start, c.end).toStdString(), c.text) << c.start << ", " << c.end;
+}
+
+// There is no character at the end of the text or beyond it, nor before its start.
+TEST_F(WindowTest, NoCharacterBoxOutsideTheText) {
+  Type(form->Edit4, "4,7K");
+  QAccessibleTextInterface* t = TextOf(form->Edit4);
+  for (const int offset : {-1, 4, 5, 99}) {
+    const QRect box = t->characterRect(offset);
+    EXPECT_TRUE(box.isNull()) << offset << ": " << box.x() << ", width " << box.width();
+  }
+  EXPECT_GT(t->characterRect(3).width(), 0);
+}
+
+// A text longer than the field scrolls with the caret; the boxes go with it.
+TEST_F(WindowTest, TheCharacterBoxesMoveWithTheScrolledText) {
+  const QString digits(80, '7');
+  Type(form->Edit4, digits);  // the caret at the end, the text's start scrolled out
+  form->Edit4->repaint();     // a field scrolls its text as it paints it
+  QAccessibleTextInterface* t = TextOf(form->Edit4);
+  const QRect field(form->Edit4->mapToGlobal(QPoint(0, 0)), form->Edit4->size());
+  const QRect first = t->characterRect(0);
+  EXPECT_LT(first.right(), field.left());
+  EXPECT_TRUE(field.contains(t->characterRect(79).center()));
+
+  Key(Qt::Key_Home);
+  form->Edit4->repaint();
+  ASSERT_EQ(form->Edit4->cursorPosition(), 0);
+  const QRect moved = t->characterRect(0);
+  EXPECT_TRUE(field.contains(moved.center())) << moved.x() << " in " << field.x() << "..." << field.right();
+  EXPECT_GT(t->characterRect(79).left(), field.right());
+  EXPECT_EQ(moved.size(), first.size());
 }
 
 }  // namespace

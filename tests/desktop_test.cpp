@@ -101,6 +101,39 @@ TEST(XSettings, ReadsIntegersAndTextsInEitherByteOrderAndSkipsColours) {
   }
 }
 
+// An environment variable set, or unset for null, until the end of the scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    value ? qputenv(name, value) : qunsetenv(name);
+  }
+  ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+TEST(Platform, X11WhereThereIsADisplayElseWaylandAndThePlatformTheUserNamesWins) {
+  const struct {
+    const char* display;
+    const char* named;  // QT_QPA_PLATFORM before
+    const char* chosen;
+  } cases[] = {
+      {":0", nullptr, "xcb;wayland"},        {":1.0", "", "xcb;wayland"},
+      {nullptr, nullptr, "wayland;xcb"},     {"", nullptr, "wayland;xcb"},
+      {":0", "wayland", "wayland"},          {nullptr, "offscreen", "offscreen"},
+  };
+  for (const auto& c : cases) {
+    const ScopedEnv display("DISPLAY", c.display), platform("QT_QPA_PLATFORM", c.named);
+    ChoosePlatform();
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM").toStdString(), c.chosen) << (c.display ? c.display : "no display") << ", "
+                                                    << (c.named ? c.named : "none named");
+  }
+}
+
 TEST(XSettings, TheGtkDesktopsByTheNamesTheyGiveThemselves) {
   const std::pair<const char*, bool> cases[] = {
       {"GNOME", true},  {"ubuntu:GNOME", true}, {"X-Cinnamon", true}, {"Unity", true},
@@ -121,6 +154,8 @@ TEST(XSettings, FontDescriptionsAsGtkWritesThem) {
       {"DejaVu Sans Bold Italic 10", "DejaVu Sans", 10, QFont::Bold, true},
       {"Noto Sans Semi-Bold 9.5", "Noto Sans", 9.5, QFont::DemiBold, false},
       {"Ubuntu, Sans 12", "Ubuntu", 12, QFont::Normal, false},
+      {"Ubuntu, Noto Sans, Sans 12", "Ubuntu", 12, QFont::Normal, false},
+      {"Ubuntu,Noto Sans,Sans Bold 12", "Ubuntu", 12, QFont::Bold, false},
       {"Cantarell, Sans Light 11", "Cantarell", 11, QFont::Light, false},
       {"DejaVu Sans Oblique 9", "DejaVu Sans", 9, QFont::Normal, true},
       {"DejaVu Serif", "DejaVu Serif", 0, QFont::Normal, false},
@@ -128,7 +163,7 @@ TEST(XSettings, FontDescriptionsAsGtkWritesThem) {
   };
   for (const auto& c : cases) {
     const QFont font = FontFromDescription(c.description);
-    EXPECT_EQ(font.families().value(0), c.family) << c.description;
+    EXPECT_EQ(font.families().value(0).toStdString(), c.family) << c.description;
     if (c.points) {
       EXPECT_EQ(font.pointSizeF(), c.points) << c.description;
     }

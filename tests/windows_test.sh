@@ -4,7 +4,7 @@
 #   - the core's tests and the probe tables through the Windows probe, then that probe against
 #     this machine's on 200,000 random lines;
 #   - the real Tarvik.exe driven by tests/windows/program_test at 96 pixels per inch, and again
-#     at 192 (200 %) in a second prefix;
+#     at 192 (200 %) in a second prefix; its message box's measures at 144 (150 %) in a third;
 #   - the installer, silently: the files, the Start-menu shortcut, the Add/Remove Programs
 #     entry, the program started from its shortcut; then the silent uninstall.
 #   windows_test.sh WINDOWS_BUILD HOST_BUILD
@@ -71,4 +71,7 @@ check "uninstalled: Add/Remove Programs entry" no \
 
 use_prefix 192
 ctest --test-dir "$build" --output-on-failure -L program || exit 1
+# The message box's measures at 150 % as well, where W and H are no whole multiple of 96's.
+use_prefix 144
+ctest --test-dir "$build" --output-on-failure -L program -R 'MessageBox|MessageLayout' || exit 1
 finish windows

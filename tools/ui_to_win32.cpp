@@ -1,9 +1,10 @@
-// ui-to-win32 FORM.ui OUT.h: the window description made into code for the Win32 platform, in
-// the shape uic gives it for Qt: a class Ui::<class> with a reference to each control and
-// setupUi(form), which loads the description into the form and fills the references by name.
-// The description itself is data (platform/win32/description.h): the form's caption, position,
-// size, colour and font, then each control with its class, bounds, text, colour, font, picture,
-// handler and tab order, in the order of the file. Run by the Windows build on window/*.ui.
+// ui-to-win32 FORM.ui UI.h DESCRIPTION.h: the window description made into code for the Win32
+// platform, in the shape uic gives it for Qt: UI.h holds a class Ui::<class> with a reference
+// to each control and setupUi(form), which loads the description into the form and fills the
+// references by name. The description itself is data (platform/win32/description.h), in
+// DESCRIPTION.h, which needs no window system: the form's caption, position, size, colour and
+// font, then each control with its class, bounds, text, colour, font, picture, handler and tab
+// order, in the order of the file. Run by the Windows build on window/*.ui.
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -63,11 +64,18 @@ Widget ReadWidget(QXmlStreamReader& xml, QList<Widget>& children) {
   return w;
 }
 
+bool Write(const char* path, const QString& text) {
+  QFile file(QString::fromLocal8Bit(path));
+  if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0) return true;
+  std::fprintf(stderr, "ui-to-win32: cannot write %s\n", path);
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: ui-to-win32 FORM.ui OUT.h\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: ui-to-win32 FORM.ui UI.h DESCRIPTION.h\n");
     return 2;
   }
   QFile in(QString::fromLocal8Bit(argv[1]));
@@ -98,12 +106,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  QString out = QString("// Made by ui-to-win32 from %1; do not edit.\n#pragma once\n\n#include <iterator>\n\n"
-                        "#include \"platform/button.h\"\n#include \"platform/edit.h\"\n"
-                        "#include \"platform/form.h\"\n#include \"platform/image.h\"\n"
-                        "#include \"platform/label.h\"\n#include \"platform/radio_button.h\"\n\n"
-                        "namespace Ui {\n\n")
-                    .arg(QFileInfo(in).fileName());
+  const QString made = QString("// Made by ui-to-win32 from %1; do not edit.\n#pragma once\n\n").arg(QFileInfo(in).fileName());
+  QString out = made + "#include <iterator>\n\n#include \"platform/win32/description.h\"\n\nnamespace Ui {\n\n";
   out += QString("inline const tarvik::TControlDescription k%1Controls[] = {\n").arg(klass);
   for (const Widget& c : controls) {
     // ":/background.pic" names the picture "background".
@@ -118,21 +122,23 @@ int main(int argc, char** argv) {
   }
   const QStringList size = form.props.value("geometry").split(", ");
   out += QString("};\n\ninline const tarvik::TFormDescription k%1 = {%2, %3, %4, %5, %6, %7, %8, %9, %10,\n"
-                 "    k%1Controls, static_cast<int>(std::size(k%1Controls))};\n\nclass %1 {\n public:\n")
+                 "    k%1Controls, static_cast<int>(std::size(k%1Controls))};\n\n")
              .arg(klass, OrNull(form.props, "windowTitle", true), Number(form.props, "Left", "0"),
                   Number(form.props, "Top", "0"), size.value(2), size.value(3),
                   Number(form.props, "Color", "-1"), OrNull(form.props, "FontName", true),
                   Number(form.props, "FontHeight", "0"), OrNull(form.props, "OnCreate", false));
-  for (const Widget& c : controls) out += QString("  tarvik::%1* %2;\n").arg(c.klass, c.name);
-  out += QString("\n  void setupUi(tarvik::TForm* form) {\n    form->Load(k%1);\n").arg(klass);
-  for (const Widget& c : controls)
-    out += QString("    %1 = form->Find<tarvik::%2>(\"%1\");\n").arg(c.name, c.klass);
-  out += "  }\n};\n\n}  // namespace Ui\n";
+  out += "}  // namespace Ui\n";
 
-  QFile file(QString::fromLocal8Bit(argv[2]));
-  if (!file.open(QIODevice::WriteOnly) || file.write(out.toUtf8()) < 0) {
-    std::fprintf(stderr, "ui-to-win32: cannot write %s\n", argv[2]);
-    return 1;
-  }
-  return 0;
+  QString ui = made + QString("#include \"%1\"\n").arg(QFileInfo(QString::fromLocal8Bit(argv[3])).fileName()) +
+               "#include \"platform/button.h\"\n#include \"platform/edit.h\"\n"
+               "#include \"platform/form.h\"\n#include \"platform/image.h\"\n"
+               "#include \"platform/label.h\"\n#include \"platform/radio_button.h\"\n\n"
+               "namespace Ui {\n\n" +
+               QString("class %1 {\n public:\n").arg(klass);
+  for (const Widget& c : controls) ui += QString("  tarvik::%1* %2;\n").arg(c.klass, c.name);
+  ui += QString("\n  void setupUi(tarvik::TForm* form) {\n    form->Load(k%1);\n").arg(klass);
+  for (const Widget& c : controls)
+    ui += QString("    %1 = form->Find<tarvik::%2>(\"%1\");\n").arg(c.name, c.klass);
+  ui += "  }\n};\n\n}  // namespace Ui\n";
+  return Write(argv[2], ui) && Write(argv[3], out) ? 0 : 1;
 }

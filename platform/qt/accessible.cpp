@@ -29,10 +29,13 @@ class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
     return QAccessibleWidget::interface_cast(t);
   }
 
+  // End -1 is the text's end, as AT-SPI asks for the rest of a text.
   QString text(int start, int end) const override {
     const QString all = Text();
-    start = std::clamp(start, 0, static_cast<int>(all.size()));
-    return all.mid(start, std::max(end, start) - start);
+    const int n = static_cast<int>(all.size());
+    start = std::clamp(start, 0, n);
+    end = end == -1 ? n : std::clamp(end, start, n);
+    return all.mid(start, end - start);
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
     return Piece(SpanAt(Text(), offset, boundary), start, end);

@@ -41,6 +41,25 @@ LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
 
 }  // namespace
 
+TMessageLayout LayOutMessage(HDC dc, const std::wstring& text, int max_text_width) {
+  SIZE letters{}, caption{};
+  GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+  GetTextExtentPoint32W(dc, L"OK", 2, &caption);
+  const int w = letters.cx / 52, h = letters.cy;
+  RECT text_rect{0, 0, max_text_width, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &text_rect,
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  const int margin_x = 2 * w, margin_y = h, gap = Round(1.25 * h);
+  const int button_w = std::max(Round(12.5 * w), static_cast<int>(caption.cx) + 8), button_h = Round(1.75 * h);
+  const int client_w = std::max(static_cast<int>(text_rect.right), button_w) + 2 * margin_x;
+  const int button_top = margin_y + text_rect.bottom + gap;
+  TMessageLayout layout;
+  layout.text = {margin_x, margin_y, margin_x + text_rect.right, margin_y + text_rect.bottom};
+  layout.button = {(client_w - button_w) / 2, button_top, (client_w - button_w) / 2 + button_w, button_top + button_h};
+  layout.client = {client_w, button_top + button_h + margin_y};
+  return layout;
+}
+
 void ShowMessage(const std::string& message) {
   const std::wstring text = FromText(message);
   const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -54,26 +73,16 @@ void ShowMessage(const std::string& message) {
   const HFONT font = BoxFont();
   const HDC dc = GetDC(nullptr);
   const HGDIOBJ old = SelectObject(dc, font);
-  SIZE letters{}, caption{};
-  GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
-  GetTextExtentPoint32W(dc, L"OK", 2, &caption);
-  const int w = letters.cx / 52, h = letters.cy;
   const HWND owner = ActiveForm() ? ActiveForm()->Handle() : Application->Handle();
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(GetActiveWindow() ? GetActiveWindow() : owner, MONITOR_DEFAULTTOPRIMARY),
                   &monitor);
   const RECT& screen = monitor.rcMonitor;
-  RECT text_rect{0, 0, (screen.right - screen.left) / 2, 0};
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &text_rect,
-            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  const TMessageLayout layout = LayOutMessage(dc, text, (screen.right - screen.left) / 2);
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
-  const int margin_x = 2 * w, margin_y = h, gap = Round(1.25 * h);
-  const int button_w = std::max(Round(12.5 * w), static_cast<int>(caption.cx) + 8), button_h = Round(1.75 * h);
-  const int client_w = std::max(static_cast<int>(text_rect.right), button_w) + 2 * margin_x;
-  const int client_h = margin_y + text_rect.bottom + gap + button_h + margin_y;
-  RECT frame{0, 0, client_w, client_h};
+  RECT frame{0, 0, layout.client.cx, layout.client.cy};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
 
@@ -84,12 +93,13 @@ void ShowMessage(const std::string& message) {
                                    screen.top + (screen.bottom - screen.top - height) / 2, width, height,
                                    owner, nullptr, instance, nullptr);
   KeepMoveAndClose(box);
-  const HWND label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                                     margin_x, margin_y, text_rect.right, text_rect.bottom, box, nullptr,
-                                     instance, nullptr);
-  const HWND ok = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                                  (client_w - button_w) / 2, margin_y + text_rect.bottom + gap, button_w,
-                                  button_h, box, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
+  const auto child = [&](const wchar_t* window_class, const wchar_t* caption, DWORD style, const RECT& r, int id) {
+    return CreateWindowExW(0, window_class, caption, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
+                           nullptr);
+  };
+  const HWND label = child(L"STATIC", text.c_str(), SS_LEFT | SS_NOPREFIX, layout.text, 0);
+  const HWND ok = child(L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, layout.button, IDOK);
   for (HWND control : {label, ok}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&done));
   SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);

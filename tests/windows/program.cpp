@@ -122,6 +122,25 @@ std::vector<HWND> WindowsOf(DWORD pid, const std::wstring& window_class) {
   return s.found;
 }
 
+Hook::Hook(const Program& program, int id, const char* procedure) {
+  std::wstring path(MAX_PATH, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+  path = path.substr(0, path.find_last_of(L'\\') + 1) + L"test_hooks.dll";
+  dll_ = LoadLibraryW(path.c_str());
+  const auto proc = dll_ ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(dll_, procedure))) : nullptr;
+  if (proc) hook_ = SetWindowsHookExW(id, proc, dll_, GetWindowThreadProcessId(program.Form(), nullptr));
+  if (!hook_) throw std::runtime_error(std::string("cannot hook ") + procedure);
+}
+
+Hook::~Hook() {
+  UnhookWindowsHookEx(hook_);
+  FreeLibrary(dll_);
+}
+
+int Counted(HWND control, const wchar_t* property) {
+  return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(control, property)));
+}
+
 std::wstring ProgramPath() {
   const wchar_t* path = _wgetenv(L"TARVIK_EXE");
   if (!path) throw std::runtime_error("TARVIK_EXE is not set");

@@ -71,6 +71,22 @@ class Program {
   std::vector<HWND> children_;
 };
 
+// A hook of tests/windows/hooks.cpp (its procedure's name) in the program's GUI thread while
+// the object lives; it is in place once the program has handled a message after it.
+class Hook {
+ public:
+  Hook(const Program& program, int id, const char* procedure);
+  ~Hook();
+  Hook(const Hook&) = delete;
+  Hook& operator=(const Hook&) = delete;
+
+ private:
+  HMODULE dll_ = nullptr;
+  HHOOK hook_ = nullptr;
+};
+// What a hook has counted in a control's window property.
+int Counted(HWND control, const wchar_t* property);
+
 // The path of Tarvik.exe under test, from TARVIK_EXE.
 std::wstring ProgramPath();
 

@@ -3,6 +3,9 @@
 // start, and closing with exit code 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "tests/windows/program.h"
 
 namespace tarvik::test {
@@ -199,6 +202,48 @@ TEST(Program, TabGoesRoundTheTabStopsAndTheArrowsMoveFromButtonsOnly) {
   ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit3()) == L"3197.279 Ohm"; })) << TextOf(p.Edit3());
 }
 
+// Which unit buttons carry the tab-stop style, which other programs read: the checked one alone.
+std::vector<bool> TabStops(const Program& p) {
+  std::vector<bool> stops;
+  for (int i = 1; i <= 3; ++i) stops.push_back(GetWindowLongW(p.Radio(i), GWL_STYLE) & WS_TABSTOP);
+  return stops;
+}
+
+// Seen from inside the program's thread: Enter and Esc in a field are the form's, and no
+// character of theirs reaches the edit control, which would beep at it on Windows; a unit
+// button that takes the focus by an arrow is not selected even where the system reports a
+// click as it takes the focus, as Windows' own radio buttons do.
+TEST(Program, EnterAndEscStayFromTheFieldsAndAnArrowSelectsNoUnit) {
+  Program p;
+  p.Activate();
+  {
+    const Hook chars(p, WH_GETMESSAGE, "CountEditChars");
+    p.Enter(p.Edit4(), L"7");
+    p.Key(VK_RETURN);
+    p.Key(VK_ESCAPE);
+    p.Type(L"8");
+    ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit4()) == L"78"; })) << TextOf(p.Edit4());
+    EXPECT_EQ(Counted(p.Edit4(), L"Chars"), 2);
+    EXPECT_EQ(Counted(p.Edit4(), L"ControlChars"), 0);
+  }
+  const Hook clicks(p, WH_CALLWNDPROC, "ClickRadioOnFocus");
+  EXPECT_EQ(TabStops(p), (std::vector<bool>{false, true, false}));
+  p.Click(p.Edit7());
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Edit7(); }));
+  p.Key(VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Radio(2); }));
+  p.Key(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Radio(3); }));
+  EXPECT_EQ(Counted(p.Radio(3), L"FocusClicks"), 1);  // the system's click came
+  EXPECT_FALSE(p.Checked(p.Radio(3)));
+  EXPECT_TRUE(p.Checked(p.Radio(2)));
+  EXPECT_EQ(TextOf(p.Edit3()), L"3.197 KOhm");
+  // Space selects it; the tab stop goes with the check.
+  p.Key(VK_SPACE);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit3()) == L"3197.000 Ohm"; })) << TextOf(p.Edit3());
+  EXPECT_EQ(TabStops(p), (std::vector<bool>{false, false, true}));
+}
+
 TEST(Program, RejectedInputGetsItsMessagesInTurnEachClosedAnotherWay) {
   Program p;
   p.Activate();
@@ -240,6 +285,66 @@ TEST(Program, RejectedInputGetsItsMessagesInTurnEachClosedAnotherWay) {
       else p.Key(VK_SPACE);
       ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
     }
+  }
+}
+
+// A control's place in its window's client area.
+RECT PlaceIn(HWND window, HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The box as its measures say, from W (the average width of the 52 letters) and H (their
+// height) in the desktop's message font: the text 2W from the sides and H from the top, OK
+// 1.25H below it, 1.75H high and 12.5W wide (or its caption and 8 more), centred, H below it.
+TEST(Program, OurMessageBoxIsMeasuredOnTheMessageFont) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0));
+  const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, font);
+  const auto extent = [&](const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+  };
+  const SIZE letters = extent(L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  const int w = letters.cx / 52, h = letters.cy;
+  const std::wstring message = L"Error, invalid input data [1] !";
+  const int text_w = extent(message).cx, ok_w = extent(L"OK").cx;
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+
+  Program p;
+  p.Activate();
+  p.Enter(p.Edit4(), L"abc");
+  p.Click(p.Button2());
+  const HWND box = p.Box(L"TMessageForm");
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(p.BoxText(box), message);
+  const int button_w = std::max<int>(std::lround(12.5 * w), ok_w + 8), button_h = std::lround(1.75 * h);
+  const int client_w = std::max(text_w, button_w) + 4 * w, button_top = h + h + std::lround(1.25 * h);
+  RECT client;
+  GetClientRect(box, &client);
+  EXPECT_EQ(client.right, client_w) << "W " << w << ", H " << h;
+  EXPECT_EQ(client.bottom, button_top + button_h + h);
+  const RECT text = PlaceIn(box, FindWindowExW(box, nullptr, L"Static", nullptr));
+  EXPECT_EQ(std::vector<LONG>({text.left, text.top, text.right, text.bottom}),
+            std::vector<LONG>({2 * w, h, 2 * w + text_w, 2 * h}));
+  const RECT ok = PlaceIn(box, FindWindowExW(box, nullptr, L"Button", nullptr));
+  const int ok_left = (client_w - button_w) / 2;
+  EXPECT_EQ(std::vector<LONG>({ok.left, ok.top, ok.right, ok.bottom}),
+            std::vector<LONG>({ok_left, button_top, ok_left + button_w, button_top + button_h}));
+  for (int i = 0; i < 2; ++i) {
+    const HWND open = p.Box(L"TMessageForm");
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == open; }));
+    p.Key(VK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(open); }));
   }
 }
 

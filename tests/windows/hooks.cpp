@@ -1,0 +1,45 @@
+// Hooks that the Windows tests put into Tarvik.exe's GUI thread (SetWindowsHookEx with this
+// DLL), to see and to do there what another process cannot. What they see they count in
+// window properties of the control, which the tests read from outside.
+#include <windows.h>
+
+namespace {
+
+bool IsClass(HWND window, const wchar_t* name) {
+  wchar_t found[32] = {};
+  GetClassNameW(window, found, 32);
+  return lstrcmpiW(found, name) == 0;
+}
+
+void Count(HWND window, const wchar_t* property) {
+  SetPropW(window, property, reinterpret_cast<HANDLE>(reinterpret_cast<INT_PTR>(GetPropW(window, property)) + 1));
+}
+
+}  // namespace
+
+// WH_GETMESSAGE: each character that an edit control is about to get, in "Chars"; Enter and
+// Esc among them also in "ControlChars" (a single-line edit control beeps at them).
+extern "C" __declspec(dllexport) LRESULT CALLBACK CountEditChars(int code, WPARAM remove, LPARAM lparam) {
+  const MSG* msg = reinterpret_cast<const MSG*>(lparam);
+  if (code == HC_ACTION && remove == PM_REMOVE && msg->message == WM_CHAR && IsClass(msg->hwnd, L"Edit")) {
+    Count(msg->hwnd, L"Chars");
+    if (msg->wParam == L'\r' || msg->wParam == 0x1B) Count(msg->hwnd, L"ControlChars");
+  }
+  return CallNextHookEx(nullptr, code, remove, lparam);
+}
+
+// WH_CALLWNDPROC: what Windows' own radio buttons do (Wine's do not): a radio button that is
+// not checked and takes the focus reports a click to its parent. Counted in "FocusClicks".
+extern "C" __declspec(dllexport) LRESULT CALLBACK ClickRadioOnFocus(int code, WPARAM wparam, LPARAM lparam) {
+  const CWPSTRUCT* msg = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code == HC_ACTION && msg->message == WM_SETFOCUS && IsClass(msg->hwnd, L"Button")) {
+    const LONG type = GetWindowLongW(msg->hwnd, GWL_STYLE) & BS_TYPEMASK;
+    if ((type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) &&
+        SendMessageW(msg->hwnd, BM_GETCHECK, 0, 0) != BST_CHECKED) {
+      Count(msg->hwnd, L"FocusClicks");
+      SendMessageW(GetParent(msg->hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(msg->hwnd), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(msg->hwnd));
+    }
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
