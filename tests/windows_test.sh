@@ -5,6 +5,7 @@
 #     this machine's on 200,000 random lines;
 #   - the real Tarvik.exe driven by tests/windows/program_test at 96 pixels per inch, and again
 #     at 192 (200 %) in a second prefix; its message box's measures at 144 (150 %) in a third;
+#     its texts in the colours of a dark contrast theme in a fourth;
 #   - the installer, silently: the files, the Start-menu shortcut, the Add/Remove Programs
 #     entry, the program started from its shortcut; then the silent uninstall.
 #   windows_test.sh WINDOWS_BUILD HOST_BUILD
@@ -23,19 +24,29 @@ end_wine() {
 }
 trap 'end_wine; harness_cleanup' EXIT
 
-# A fresh prefix at the given pixels per inch, its server kept for the whole of its use: a
-# program that starts while the server of the one before is ending would fail at once.
-# Windows are unmanaged (exact places and sizes, and no wait when one closes), and Wine's own
-# fonts are where it looks for fonts.
+# A fresh prefix at the given pixels per inch, with "dark" the system colours of a dark
+# contrast theme (white on black, visual styles off), its server kept for the whole of its
+# use: a program that starts while the server of the one before is ending would fail at once.
+# The server that made the prefix ends first, as it keeps the colours it read. Windows are
+# unmanaged (exact places and sizes, and no wait when one closes), and Wine's own fonts are
+# where it looks for fonts.
 use_prefix() {
   end_wine
-  export WINEPREFIX="$harness_dir/prefix-$1"
+  export WINEPREFIX="$harness_dir/prefix-$1${2:+-$2}"
   $wine wineboot --init </dev/null >/dev/null 2>&1 || { echo "FAIL: Wine did not make its prefix"; exit 1; }
+  reg_add 'HKCU\Software\Wine\X11 Driver' Managed N
+  reg_add 'HKCU\Control Panel\Desktop' LogPixels "$1" REG_DWORD
+  if [ "${2:-}" = dark ]; then
+    reg_add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' ThemeActive 0
+    for colour in Window WindowText ButtonFace ButtonText; do
+      reg_add 'HKCU\Control Panel\Colors' $colour "$([[ $colour == *Text ]] && echo 255 255 255 || echo 0 0 0)"
+    done
+  fi
+  end_wine
   $wineserver -p
-  $wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
-  $wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
+reg_add() { $wine reg add "$1" /v "$2" /d "$3" /t "${4:-REG_SZ}" /f </dev/null >/dev/null 2>&1; }
 
 # Room for the window at 200 %.
 start_xvfb 1920x1200x24
@@ -74,4 +85,7 @@ ctest --test-dir "$build" --output-on-failure -L program || exit 1
 # The message box's measures at 150 % as well, where W and H are no whole multiple of 96's.
 use_prefix 144
 ctest --test-dir "$build" --output-on-failure -L program -R 'MessageBox|MessageLayout' || exit 1
+# A dark contrast theme's colours: every text readable, and after a change to light ones.
+use_prefix 96 dark
+ctest --test-dir "$build" --output-on-failure -L program -R 'EveryText|StartValues|MessageBox' || exit 1
 finish windows

@@ -12,6 +12,7 @@
 #include "platform/events.h"
 #include "platform/qt/radio_button.h"
 #include "platform/qt/surface.h"
+#include "platform/rtl/contrast.h"
 
 namespace tarvik {
 namespace {
@@ -23,23 +24,12 @@ QString FontFamily(const QString& name) {
   return name;
 }
 
-// The relative luminance of a colour and the contrast ratio of two, as WCAG defines them.
-double Luminance(const QColor& c) {
-  const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const auto [dark, light] = std::minmax({Luminance(a), Luminance(b)});
-  return (light + 0.05) / (dark + 0.05);
-}
-
 // The system's text colour where it reads on the fixed background; where it does not (the
-// light text of a dark desktop on the window's light panel), the text colour of a light
-// palette.
+// light text of a dark desktop on the window's light panel), black.
 QColor Readable(const QColor& text, const QColor& background) {
-  constexpr double kLegible = 4.5;
-  return Contrast(text, background) >= kLegible ? text : QColor(Qt::black);
+  const TRgb readable = ReadableText({text.red(), text.green(), text.blue()},
+                                     {background.red(), background.green(), background.blue()});
+  return readable == TRgb{text.red(), text.green(), text.blue()} ? text : QColor(readable.r, readable.g, readable.b);
 }
 
 void ApplyColor(QWidget* w) {

@@ -27,13 +27,20 @@ void TControl::CreateChild(const wchar_t* window_class, DWORD style, DWORD ex_st
                             r.right - r.left, r.bottom - r.top, form_->Handle(), nullptr,
                             GetModuleHandleW(nullptr), nullptr);
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
-  if (description_.Color >= 0) brush_ = CreateSolidBrush(ColorOf(description_.Color));
+  UpdateColours();
+}
+
+void TControl::UpdateColours() {
+  if (description_.Color < 0) return;  // the system's own colours, which the system keeps
+  colours_ = FixedColours(ColorOf(description_.Color), Field());
+  if (brush_) DeleteObject(brush_);
+  brush_ = CreateSolidBrush(colours_.background);
 }
 
 HBRUSH TControl::Background(HDC dc) const {
   if (!brush_) return nullptr;
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  SetBkColor(dc, ColorOf(description_.Color));
+  SetTextColor(dc, colours_.text);
+  SetBkColor(dc, colours_.background);
   return brush_;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/rtl/object.h"
+#include "platform/win32/colours.h"
 #include "platform/win32/description.h"
 
 namespace tarvik {
@@ -34,6 +35,8 @@ class TControl : public TObject {
   // The brush that a child window's background is filled with, its text colours set in dc;
   // null for the system's.
   HBRUSH Background(HDC dc) const;
+  // Takes the colours anew from the description and the system's colours of the moment.
+  void UpdateColours();
   // The name of the published method that OnClick is bound to; null for none.
   const char* ClickHandler() const { return description_.OnClick; }
   TNotifyEvent OnClick;  // raised by buttons and radio buttons
@@ -44,12 +47,16 @@ class TControl : public TObject {
   void CreateChild(const wchar_t* window_class, DWORD style, DWORD ex_style = 0);
   RECT ScaledBounds() const;
   HFONT Font() const;
+  // Whether its background is an edit field's text area, which takes the system's field
+  // colours under a contrast theme.
+  virtual bool Field() const { return false; }
 
   TForm* form_;
   const TControlDescription& description_;
   HWND handle_ = nullptr;
 
  private:
+  TDrawColours colours_{};
   HBRUSH brush_ = nullptr;
 };
 

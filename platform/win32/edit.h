@@ -14,6 +14,9 @@ class TEdit : public TControl {
 
   std::string Text() const;
   void SetText(const std::string& text);
+
+ protected:
+  bool Field() const override { return true; }
 };
 
 }  // namespace tarvik

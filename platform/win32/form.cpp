@@ -67,7 +67,8 @@ void TForm::Load(const TFormDescription& description) {
   const HDC screen = GetDC(nullptr);
   dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  brush_ = CreateSolidBrush(Color());
+  colours_ = FixedColours(ColorOf(description.Color), false);
+  brush_ = CreateSolidBrush(colours_.background);
 
   RECT r{0, 0, Scale(description.ClientWidth), Scale(description.ClientHeight)};
   AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
@@ -174,6 +175,14 @@ bool TForm::PreTranslate(const MSG& msg) {
   }
 }
 
+void TForm::UpdateColours() {
+  colours_ = FixedColours(ColorOf(description_->Color), false);
+  DeleteObject(brush_);
+  brush_ = CreateSolidBrush(colours_.background);
+  for (const auto& c : controls_) c->UpdateColours();
+  RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void TForm::Activated() {
   active_form = this;
   if (focus_ && IsWindow(focus_) && GetParent(focus_) == handle_) {
@@ -236,6 +245,11 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE:
       Application->CloseForm(this);
       return 0;
+    case WM_SYSCOLORCHANGE:  // the system's colours
+    case WM_SETTINGCHANGE:   // a contrast theme on or off, among others
+    case WM_THEMECHANGED:
+      UpdateColours();
+      break;
   }
   return DefWindowProcW(handle_, message, wparam, lparam);
 }

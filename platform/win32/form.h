@@ -38,7 +38,8 @@ class TForm : public TObject {
   // A length in pixels at 96 pixels per inch, in the display's pixels.
   int Scale(int pixels) const { return MulDiv(pixels, dpi_, 96); }
   int Dpi() const { return dpi_; }
-  COLORREF Color() const { return ColorOf(description_->Color); }
+  // Its background and the text drawn on it, as the system's colours now have them.
+  TDrawColours Colours() const { return colours_; }
   // A font of the description's, made once and kept with the form; the form's own for null.
   HFONT Font(const wchar_t* name, int height);
 
@@ -68,6 +69,8 @@ class TForm : public TObject {
   // only tab stops where tab_stops, else every control in the tab order.
   TControl* Next(TControl* from, bool forward, bool tab_stops) const;
   void Activated();
+  // The system's colours changed: everything is drawn anew in what they give now.
+  void UpdateColours();
 
   const TFormDescription* description_ = nullptr;
   HWND handle_ = nullptr;
@@ -75,6 +78,7 @@ class TForm : public TObject {
   std::vector<std::unique_ptr<TControl>> controls_;
   std::vector<TControl*> tab_order_;
   std::map<std::pair<std::wstring, int>, HFONT> fonts_;
+  TDrawColours colours_{};
   HBRUSH brush_ = nullptr;
   HWND focus_ = nullptr;  // the control that had the focus when the form was last deactivated
   bool focusing_ = false;

@@ -14,8 +14,10 @@ void TLabel::Paint(HDC dc) {
   GetTextExtentPoint32W(dc, text, length, &size);
   const RECT bounds = ScaledBounds();
   const RECT r{bounds.left, bounds.top, bounds.left + size.cx, bounds.top + size.cy};
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  SetBkColor(dc, description_.Color >= 0 ? ColorOf(description_.Color) : form_->Color());
+  const TDrawColours colours =
+      description_.Color >= 0 ? FixedColours(ColorOf(description_.Color), false) : form_->Colours();
+  SetTextColor(dc, colours.text);
+  SetBkColor(dc, colours.background);
   ExtTextOutW(dc, r.left, r.top, ETO_OPAQUE, &r, text, length, nullptr);
 }
 

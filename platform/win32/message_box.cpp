@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/win32/application.h"
+#include "platform/win32/colours.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_class.h"
 
@@ -31,6 +32,13 @@ HFONT BoxFont() {
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_CTLCOLORSTATIC) {  // the text, readable on the dialog face
+    const TDrawColours colours = DialogColours();
+    SetTextColor(reinterpret_cast<HDC>(wparam), colours.text);
+    SetBkColor(reinterpret_cast<HDC>(wparam), colours.background);
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+  }
+  if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE) InvalidateRect(window, nullptr, TRUE);
   bool* done = reinterpret_cast<bool*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (done && ((message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) || message == WM_CLOSE)) {
     *done = true;

@@ -1,6 +1,7 @@
 #include "tests/windows/program.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -269,10 +270,27 @@ void Program::Click(HWND control) const {
   SendInput(2, in, sizeof(INPUT));
 }
 
+std::string Program::Describe() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  GetGUIThreadInfo(GetWindowThreadProcessId(form_, nullptr), &info);
+  POINT pt;
+  GetCursorPos(&pt);
+  const auto which = [&](HWND w) {
+    for (size_t i = 0; i < children_.size(); ++i) if (children_[i] == w) return static_cast<int>(i);
+    return w == form_ ? 100 : w == app_ ? 200 : w ? 300 : -1;
+  };
+  char text[400];
+  std::snprintf(text, sizeof text, " [focus %d capture %d active %d fg %d cursor %ld,%ld at %d flags %lx]", which(info.hwndFocus),
+                which(info.hwndCapture), which(info.hwndActive), which(GetForegroundWindow()), pt.x, pt.y,
+                which(WindowFromPoint(pt)), info.flags);
+  return text;
+}
+
 void Program::Enter(HWND edit, const std::wstring& text) const {
   WaitActive();
   Click(edit);
-  if (!WaitFor([&] { return Focus() == edit; })) throw std::runtime_error("the field took no focus");
+  if (!WaitFor([&] { return Focus() == edit; })) throw std::runtime_error("the field took no focus" + Describe());
   Key(VK_HOME);
   Key(VK_END, true);
   Type(text);

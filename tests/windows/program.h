@@ -61,6 +61,9 @@ class Program {
   HWND Box(const std::wstring& window_class, double seconds = 30) const;
   std::wstring BoxText(HWND box) const;
 
+  // Where the focus, the capture, the activation and the cursor are, for a failure's message.
+  std::string Describe() const;
+
   // Waits for the process to end; its exit code, or STILL_ACTIVE after the deadline.
   DWORD Wait(double seconds = 30);
 

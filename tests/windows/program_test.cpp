@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <map>
 
 #include "tests/windows/program.h"
+#include "window/Unit2_description.h"
 
 namespace tarvik::test {
 namespace {
@@ -288,6 +292,109 @@ TEST(Program, RejectedInputGetsItsMessagesInTurnEachClosedAnotherWay) {
   }
 }
 
+// The contrast ratio of two 0xRRGGBB colours, as WCAG 2 defines it (the test's own).
+double Contrast(unsigned a, unsigned b) {
+  const auto luminance = [](unsigned c) {
+    const auto linear = [](unsigned v) {
+      const double x = v / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c >> 16 & 0xFF) + 0.7152 * linear(c >> 8 & 0xFF) + 0.0722 * linear(c & 0xFF);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How a text reads on the screen in a rectangle that holds it: the background is the colour
+// most of the rectangle has, the text the pixels that stand out from it most. A text that
+// fails has no pixel at 4.5 : 1; one that is not there has fewer than a letter's.
+struct Legibility {
+  double contrast = 1;  // of the text's colour on the background
+  int pixels = 0;       // of the text at 4.5 : 1 or more
+};
+Legibility Read(const RECT& r) {
+  const Pixels shown = Screen(r);
+  std::map<unsigned, int> counts;
+  for (const unsigned c : shown.rgb) ++counts[c];
+  const unsigned background =
+      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  Legibility l;
+  for (const auto& [colour, n] : counts) {
+    const double c = Contrast(colour, background);
+    l.contrast = std::max(l.contrast, c);
+    if (c >= 4.5) l.pixels += n;
+  }
+  return l;
+}
+
+// Each text of the window where it is drawn: the labels at their places, the fields' text
+// areas, the captions of the unit buttons beside their circles, CALC.
+std::vector<std::pair<std::string, RECT>> TextsOf(const Program& p) {
+  POINT origin{0, 0};
+  ClientToScreen(p.Form(), &origin);
+  std::vector<std::pair<std::string, RECT>> texts;
+  for (const auto& c : Ui::kTForm1Controls) {
+    if (c.Class != tarvik::TControlClass::Label) continue;
+    const RECT r{origin.x + Scaled(c.Bounds.Left), origin.y + Scaled(c.Bounds.Top),
+                 origin.x + Scaled(c.Bounds.Left + c.Bounds.Width), origin.y + Scaled(c.Bounds.Top + c.Bounds.Height)};
+    texts.emplace_back(c.Name, r);
+  }
+  const std::pair<const char*, HWND> windows[] = {
+      {"Edit3", p.Edit3()},         {"Edit4", p.Edit4()},         {"Edit5", p.Edit5()},
+      {"Edit7", p.Edit7()},         {"Button2", p.Button2()},     {"RadioButton1", p.Radio(1)},
+      {"RadioButton2", p.Radio(2)}, {"RadioButton3", p.Radio(3)}};
+  for (const auto& [name, window] : windows) {
+    RECT r;
+    GetClientRect(window, &r);
+    MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    if (ClassOf(window) == L"Button" && window != p.Button2()) r.left += Scaled(18);  // past the circle
+    texts.emplace_back(name, r);
+  }
+  return texts;
+}
+
+void ExpectReadable(const Program& p, const char* colours) {
+  for (const auto& [name, r] : TextsOf(p)) {
+    const Legibility l = Read(r);
+    std::printf("%s, %s: %.2f : 1\n", colours, name.c_str(), l.contrast);
+    EXPECT_GE(l.pixels, 10) << colours << ": " << name << " at " << l.contrast << " : 1";
+  }
+}
+
+// Every text, in the system's colours of this prefix and in the opposite ones set while the
+// program runs, stands out from what it is drawn on; so does our message box's.
+TEST(Program, EveryTextReadsInTheSystemsColoursAndAfterTheyChange) {
+  const bool dark = Contrast(0xFFFFFF, GetSysColor(COLOR_WINDOWTEXT) & 0xFFFFFF) < 4.5;  // light text
+  Program p;
+  p.Activate();
+  p.Click(p.Edit4());  // the result field's selection off, the caret in an input field
+  ASSERT_TRUE(WaitFor([&] { return p.Focus() == p.Edit4(); }));
+  ExpectReadable(p, dark ? "dark" : "light");
+
+  const Hook colours(p, WH_CALLWNDPROC, "SetSysColorsOnRequest");
+  DWORD_PTR unused;
+  SendMessageTimeoutW(p.Form(), RegisterWindowMessageW(L"TarvikTestSysColors"), !dark, 0, SMTO_NORMAL, 60000, &unused);
+  // Redrawn once the input field shows the new window colour.
+  RECT field;
+  GetClientRect(p.Edit4(), &field);
+  MapWindowPoints(p.Edit4(), HWND_DESKTOP, reinterpret_cast<POINT*>(&field), 2);
+  const unsigned ground = dark ? 0xFFFFFF : 0x000000;
+  ASSERT_TRUE(WaitFor([&] { return Screen(field).At(field.right - field.left - 2, 1) == ground; }))
+      << "not redrawn in the new colours";
+  ExpectReadable(p, dark ? "changed to light" : "changed to dark");
+
+  p.Enter(p.Edit4(), L"abc");
+  p.Click(p.Button2());
+  const HWND box = p.Box(L"TMessageForm");
+  ASSERT_NE(box, nullptr);
+  RECT text;
+  const HWND label = FindWindowExW(box, nullptr, L"Static", nullptr);
+  GetClientRect(label, &text);
+  MapWindowPoints(label, HWND_DESKTOP, reinterpret_cast<POINT*>(&text), 2);
+  EXPECT_TRUE(WaitFor([&] { return Read(text).pixels >= 10; }, 10))
+      << "the message box's text at " << Read(text).contrast << " : 1";
+}
+
 // A control's place in its window's client area.
 RECT PlaceIn(HWND window, HWND control) {
   RECT r;
@@ -355,6 +462,7 @@ TEST(Program, AFaultGoesToTheSystemsErrorBoxAndTheWindowGoesOn) {
   p.Enter(p.Edit5(), L"-10K");
   p.Click(p.Button2());
   const HWND box = p.Box(L"#32770");
+  if (!box) std::cerr << "DIAG " << p.Describe() << std::endl;
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(TextOf(box), L"Tarvik");
   EXPECT_EQ(p.BoxText(box), L"Gleitkommadivision durch Null.");
@@ -377,7 +485,7 @@ TEST(Program, AFaultGoesToTheSystemsErrorBoxAndTheWindowGoesOn) {
   // The arithmetic starts clean again.
   p.Enter(p.Edit5(), L"10K");
   p.Click(p.Button2());
-  ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit3()) == L"5.000 KOhm"; })) << TextOf(p.Edit3());
+  ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit3()) == L"5.000 KOhm"; })) << TextOf(p.Edit3()) << p.Describe();
 }
 
 TEST(Program, ClosingEndsWithExitCodeZero) {

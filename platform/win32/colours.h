@@ -1,0 +1,24 @@
+// The colours the platform draws in, from the description's fixed colours and the system's
+// colours of the moment, by the readable-text rule of platform/rtl/contrast.h: under a contrast
+// theme (SPI_GETHIGHCONTRAST) the theme's own pairs, otherwise the fixed backgrounds with the
+// system's window-text colour wherever it reads on them.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/rtl/contrast.h"
+
+namespace tarvik {
+
+struct TDrawColours {
+  COLORREF text, background;
+};
+
+// A surface whose background the description fixes: an edit field's text area (a field) or
+// the form, a label, a radio button (the rest).
+TDrawColours FixedColours(COLORREF fixed, bool field);
+
+// The face of the system's dialogs, as our message box draws it.
+TDrawColours DialogColours();
+
+}  // namespace tarvik
