@@ -262,11 +262,23 @@ void Program::Type(const std::wstring& text) const {
 void Program::Click(HWND control) const {
   RECT r;
   GetWindowRect(control, &r);
-  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  const POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  SetCursorPos(at.x, at.y);
+  // The press and the release each say where they happen. Without a place of their own they
+  // take the cursor's, which a pointer motion that the X server reports late to the program
+  // (from an earlier move, or from a window that opened or closed under the pointer) can have
+  // set back to where the pointer was before, under load.
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
   INPUT in[2] = {};
-  in[0].type = in[1].type = INPUT_MOUSE;
-  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  for (INPUT& i : in) {
+    i.type = INPUT_MOUSE;
+    i.mi.dx = static_cast<LONG>((static_cast<LONGLONG>(at.x - left) * 65536 + width / 2) / width);
+    i.mi.dy = static_cast<LONG>((static_cast<LONGLONG>(at.y - top) * 65536 + height / 2) / height);
+  }
+  constexpr DWORD kPlace = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+  in[0].mi.dwFlags = kPlace | MOUSEEVENTF_LEFTDOWN;
+  in[1].mi.dwFlags = kPlace | MOUSEEVENTF_LEFTUP;
   SendInput(2, in, sizeof(INPUT));
 }
 
