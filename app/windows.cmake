@@ -5,15 +5,16 @@ set(TARVIK_PICTURES ${CMAKE_CURRENT_BINARY_DIR}/pictures)
 set(TARVIK_ICON ${CMAKE_CURRENT_BINARY_DIR}/MAINICON.ico)
 set(TARVIK_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/Tarvik.exe.manifest)
 set(resources ${TARVIK_ICON} ${TARVIK_MANIFEST})
-foreach(base background background@2x)
+foreach(png IN LISTS TARVIK_BACKGROUNDS)
+  get_filename_component(base ${png} NAME_WLE)
   add_custom_command(OUTPUT ${TARVIK_PICTURES}/${base}.pic
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TARVIK_PICTURES}
-    COMMAND ${TARVIK_HOST_BUILD}/tools/pack-picture --runs ${PROJECT_SOURCE_DIR}/resources/${base}.png
-            ${TARVIK_PICTURES}/${base}.pic
-    DEPENDS ${PROJECT_SOURCE_DIR}/resources/${base}.png
+    COMMAND ${TARVIK_HOST_BUILD}/tools/pack-picture --runs ${png} ${TARVIK_PICTURES}/${base}.pic
+    DEPENDS ${png}
     COMMENT "Packing ${base}")
   list(APPEND resources ${TARVIK_PICTURES}/${base}.pic)
 endforeach()
+
 add_custom_command(OUTPUT ${TARVIK_ICON}
   COMMAND ${TARVIK_HOST_BUILD}/make-icon ${PROJECT_SOURCE_DIR}/resources/MAINICON.png ${TARVIK_ICON}
   DEPENDS ${PROJECT_SOURCE_DIR}/resources/MAINICON.png

@@ -1,8 +1,12 @@
-// The larger icons are MAINICON's pixel design, each pixel a square of whole pixels.
+// The larger icons are MAINICON's pixel design, each pixel a square of whole pixels; the
+// window's picture at each scale keeps its one-pixel wires whole pixels wide and black.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QString>
+#include <cmath>
+
+#include "platform/rtl/picture_scale.h"
 
 namespace {
 
@@ -18,6 +22,49 @@ TEST(Icons, EachLargerIconRepeatsMainiconPixelForPixel) {
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < size; ++x) wrong += large.pixel(x, y) != icon.pixel(x / factor, y / factor);
     EXPECT_EQ(wrong, 0) << path.toStdString();
+  }
+}
+
+// Both window systems choose by this rule: a scale's own picture, else the next larger one.
+TEST(Pictures, EachScaleShowsItsOwnPictureAndBetweenTwoTheLarger) {
+  const std::pair<int, int> shown[] = {{100, 100}, {101, 125}, {110, 125}, {125, 125}, {126, 150},
+                                       {150, 150}, {175, 175}, {190, 200}, {200, 200}, {300, 200}};
+  for (const auto& [display, picture] : shown) EXPECT_EQ(tarvik::PictureScaleFor(display), picture) << display;
+  const std::pair<int, const char*> suffixes[] = {{100, ""}, {125, "@1.25x"}, {150, "@1.5x"}, {175, "@1.75x"}, {200, "@2x"}};
+  for (const auto& [percent, suffix] : suffixes) EXPECT_EQ(tarvik::PictureSuffix(percent), suffix);
+}
+
+// The wires of the circuits in the 100 % picture, away from their ends and crossings: the
+// horizontal ones at their y from x 90 to 200, the vertical ones at their x over a stretch.
+struct Wire {
+  bool horizontal;
+  int at, from, to;
+};
+constexpr Wire kWires[] = {{true, 98, 90, 200},   {true, 229, 90, 200}, {true, 296, 90, 145},
+                           {true, 384, 90, 145},  {false, 80, 158, 168}, {false, 80, 300, 315},
+                           {false, 156, 365, 380}};
+
+TEST(Pictures, EveryScalesWiresAreWholeBlackPixelsWithNoGreyEdge) {
+  for (const int percent : {100, 125, 150, 175, 200}) {
+    const std::string suffix = tarvik::PictureSuffix(percent);
+    const QImage picture(QString::fromStdString(TARVIK_SOURCE_DIR "/resources/background" + suffix + ".png"));
+    SCOPED_TRACE(percent);
+    const double s = percent / 100.0;
+    ASSERT_EQ(picture.size(), QSize(std::lround(867 * s), std::lround(458 * s)));
+    for (const Wire& w : kWires) {
+      // Across the wire, from a pixel before it to one after it, at each place along it.
+      const int across_from = std::lround((w.at - 1) * s), across_to = std::lround((w.at + 2) * s);
+      for (int along = std::lround(w.from * s); along <= std::lround(w.to * s); ++along) {
+        int black = 0, other = 0;
+        for (int across = across_from; across < across_to; ++across) {
+          const QRgb c = w.horizontal ? picture.pixel(along, across) : picture.pixel(across, along);
+          black += c == qRgb(0, 0, 0);
+          other += c != qRgb(0, 0, 0) && c != qRgb(255, 255, 255);
+        }
+        EXPECT_GE(black, 1) << (w.horizontal ? "y " : "x ") << w.at << " at " << along;
+        EXPECT_EQ(other, 0) << (w.horizontal ? "y " : "x ") << w.at << " at " << along;
+      }
+    }
   }
 }
 

@@ -4,8 +4,9 @@
 #   - the core's tests and the probe tables through the Windows probe, then that probe against
 #     this machine's on 200,000 random lines;
 #   - the real Tarvik.exe driven by tests/windows/program_test at 96 pixels per inch, and again
-#     at 192 (200 %) in a second prefix; its message box's measures at 144 (150 %) in a third;
-#     its texts in the colours of a dark contrast theme in a fourth;
+#     at 192 (200 %) in a second prefix; its layout, pictures and message box at 120, 144 and
+#     168 (125, 150, 175 %) in prefixes of their own; its texts in the colours of a dark
+#     contrast theme in another;
 #   - the installer, silently: the files, the Start-menu shortcut, the Add/Remove Programs
 #     entry, the program started from its shortcut; then the silent uninstall.
 #   windows_test.sh WINDOWS_BUILD HOST_BUILD
@@ -44,6 +45,8 @@ use_prefix() {
   fi
   end_wine
   $wineserver -p
+  # The prefix's services, started here, so that no test's output stays open in them.
+  $wine wineboot </dev/null >/dev/null 2>&1
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 reg_add() { $wine reg add "$1" /v "$2" /d "$3" /t "${4:-REG_SZ}" /f </dev/null >/dev/null 2>&1; }
@@ -82,9 +85,13 @@ check "uninstalled: Add/Remove Programs entry" no \
 
 use_prefix 192
 ctest --test-dir "$build" --output-on-failure -L program || exit 1
-# The message box's measures at 150 % as well, where W and H are no whole multiple of 96's.
-use_prefix 144
-ctest --test-dir "$build" --output-on-failure -L program -R 'MessageBox|MessageLayout' || exit 1
+# Starts at 125, 150 and 175 % as well: the layout, the picture of each scale, the message
+# box's measures where W and H are no whole multiple of 96's.
+for dpi in 120 144 168; do
+  use_prefix $dpi
+  ctest --test-dir "$build" --output-on-failure -L program -R 'StartValues|Scales|AnotherScale|MessageBox|MessageLayout' ||
+    exit 1
+done
 # A dark contrast theme's colours: every text readable, and after a change to light ones.
 use_prefix 96 dark
 ctest --test-dir "$build" --output-on-failure -L program -R 'EveryText|StartValues|MessageBox' || exit 1

@@ -1,51 +1,67 @@
-// draw-pictures: draws the window's background picture, 867 x 458, at 1x and 2x, and the
-// icon MAINICON, 32 x 32 in the 16 colours of the VGA palette, fully opaque.
+// draw-pictures: draws the window's background picture, 867 x 458 at 100 %, at each scale of
+// platform/rtl/picture_scale.h, and the icon MAINICON, 32 x 32 in the 16 colours of the VGA
+// palette, fully opaque. Rectangles (the wires, the frames, the resistors) are drawn on whole
+// pixels at every scale, so that a one-pixel line of 100 % is one or more black pixels wide,
+// with no grey edge; curves and letters are smoothed.
 //   QT_QPA_PLATFORM=offscreen build/tools/draw-pictures resources
-// writes resources/background.png, resources/background@2x.png and resources/MAINICON.png.
+// writes resources/background.png, background@1.25x.png ... background@2x.png, MAINICON.png.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
 
+#include "platform/rtl/picture_scale.h"
+
 namespace {
 
 constexpr int kWidth = 867, kHeight = 458;
 
+// A rectangle of the 100 % picture filled on the whole pixels its edges round to.
+void Fill(QPainter& p, const QRect& r, QBrush brush) {
+  const QTransform t = p.transform();
+  const QPointF a = t.map(QPointF(r.left(), r.top())), b = t.map(QPointF(r.left() + r.width(), r.top() + r.height()));
+  const int left = qRound(a.x()), top = qRound(a.y());
+  const QRect device(left, top, std::max(qRound(b.x()) - left, 1), std::max(qRound(b.y()) - top, 1));
+  brush.setTransform(brush.transform() * t);
+  p.save();
+  p.resetTransform();
+  p.fillRect(device, brush);
+  p.restore();
+}
+
 void Line(QPainter& p, int x1, int y1, int x2, int y2, QColor c = Qt::black) {
-  p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                   QPoint(std::max(x1, x2), std::max(y1, y2))),
-             c);
+  Fill(p, QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), c);
 }
 
 // A soft grey frame about 20 pixels wide, light at the edge and darker inwards.
 void Frame(QPainter& p) {
-  p.fillRect(0, 0, kWidth, kHeight, QColor(239, 239, 239));
+  Fill(p, QRect(0, 0, kWidth, kHeight), QColor(239, 239, 239));
   for (int i = 0; i < 19; ++i) {
     const int g = 239 - (239 - 138) * i / 18;
     p.setPen(Qt::NoPen);
-    p.fillRect(QRect(i, i, kWidth - 2 * i, kHeight - 2 * i), QColor(g, g, g));
+    Fill(p, QRect(i, i, kWidth - 2 * i, kHeight - 2 * i), QColor(g, g, g));
   }
-  p.fillRect(QRect(19, 18, 847 - 19 + 1, 437 - 18 + 1), QColor(170, 170, 170));
-  p.fillRect(QRect(20, 19, 847 - 20, 437 - 19), Qt::white);
+  Fill(p, QRect(19, 18, 847 - 19 + 1, 437 - 18 + 1), QColor(170, 170, 170));
+  Fill(p, QRect(20, 19, 847 - 20, 437 - 19), Qt::white);
 }
 
 void Panel(QPainter& p) {
   for (int i = 7; i >= 1; --i) {  // drop shadow along the right and bottom edges
     const int g = 255 - 90 / (i + 1);
-    p.fillRect(QRect(261 + i, 30 + i, 832 - 261 + 1, 413 - 30 + 1), QColor(g, g, g));
+    Fill(p, QRect(261 + i, 30 + i, 832 - 261 + 1, 413 - 30 + 1), QColor(g, g, g));
   }
-  p.fillRect(QRect(261, 30, 832 - 261 + 1, 413 - 30 + 1), QColor(232, 230, 204));
-  p.fillRect(QRect(262, 31, 832 - 262, 413 - 31), QColor(247, 244, 240));
+  Fill(p, QRect(261, 30, 832 - 261 + 1, 413 - 30 + 1), QColor(232, 230, 204));
+  Fill(p, QRect(262, 31, 832 - 262, 413 - 31), QColor(247, 244, 240));
 }
 
 void Heading(QPainter& p) {
   const QRect strip(289, 43, 772 - 289 + 1, 70 - 43 + 1);
-  p.fillRect(strip, QColor(170, 170, 170));
+  Fill(p, strip, QColor(170, 170, 170));
   QLinearGradient fill(0, 44, 0, 70);
   fill.setColorAt(0, QColor(252, 254, 255));
   fill.setColorAt(1, QColor(244, 250, 252));
-  p.fillRect(strip.adjusted(1, 1, -1, -1), fill);
+  Fill(p, strip.adjusted(1, 1, -1, -1), fill);
   QFont font("DejaVu Sans");
   font.setPixelSize(13);
   font.setBold(true);
@@ -63,8 +79,8 @@ void SmallText(QPainter& p, int x, int y, const QString& text) {
 }
 
 void Resistor(QPainter& p, int left, int top, int right, int bottom, const QString& name) {
-  p.fillRect(QRect(left, top, right - left + 1, bottom - top + 1), Qt::black);
-  p.fillRect(QRect(left + 1, top + 1, right - left - 1, bottom - top - 1), Qt::white);
+  Fill(p, QRect(left, top, right - left + 1, bottom - top + 1), Qt::black);
+  Fill(p, QRect(left + 1, top + 1, right - left - 1, bottom - top - 1), Qt::white);
   SmallText(p, right + 4, (top + bottom) / 2, name);
 }
 
@@ -114,8 +130,9 @@ void Parallel(QPainter& p) {
   Measure(p, 296, 384, "R_par");
 }
 
-QImage Draw(int scale) {
-  QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
+QImage Draw(int percent) {
+  const double scale = percent / 100.0;
+  QImage image(qRound(kWidth * scale), qRound(kHeight * scale), QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -168,8 +185,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString folder = argv[1];
-  const bool saved = Draw(1).save(folder + "/background.png") &&
-                     Draw(2).save(folder + "/background@2x.png") &&
-                     DrawIcon().save(folder + "/MAINICON.png");
+  bool saved = DrawIcon().save(folder + "/MAINICON.png");
+  for (const int percent : {100, 125, 150, 175, 200}) {
+    const QString name = folder + "/background" + QString::fromStdString(tarvik::PictureSuffix(percent)) + ".png";
+    saved = Draw(percent).save(name) && saved;
+  }
   return saved ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/qt/picture.h"
+#include "platform/rtl/picture_scale.h"
 
 namespace tarvik {
 
@@ -12,7 +13,8 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 void TImage::SetPicture(const QString& path) {
   path_ = path;
   picture_ = LoadPicture(path);
-  picture2x_ = QImage();
+  scaled_ = QImage();
+  scaled_percent_ = 100;
   resize(picture_.size());
   UpdateOpaque();
   update();
@@ -27,12 +29,15 @@ void TImage::UpdateOpaque() {
 
 void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (devicePixelRatioF() > 1 && picture2x_.isNull()) {
+  const int percent = PictureScaleFor(qRound(devicePixelRatioF() * 100));
+  if (percent != 100 && percent != scaled_percent_) {
     const QFileInfo file(path_);
-    picture2x_ = LoadPicture(file.path() + '/' + file.completeBaseName() + "@2x." + file.suffix());
-    picture2x_.setDevicePixelRatio(2);
+    scaled_ = LoadPicture(file.path() + '/' + file.completeBaseName() +
+                          QString::fromStdString(PictureSuffix(percent)) + '.' + file.suffix());
+    scaled_.setDevicePixelRatio(percent / 100.0);
+    scaled_percent_ = percent;
   }
-  painter.drawImage(0, 0, devicePixelRatioF() > 1 && !picture2x_.isNull() ? picture2x_ : picture_);
+  painter.drawImage(0, 0, percent != 100 && !scaled_.isNull() ? scaled_ : picture_);
 }
 
 }  // namespace tarvik

@@ -1,7 +1,8 @@
-// TImage over a widget of its own (the contract: platform/image.h). Where a picture
-// "name@2x.ext" stands beside "name.ext", a display of device pixel ratio above 1 gets that
-// one. An opaque picture that covers the control paints every pixel of it, so nothing beneath
-// it is drawn first.
+// TImage over a widget of its own (the contract: platform/image.h). Where pictures drawn at
+// other scales stand beside "name.ext" ("name@1.25x.ext" ... "name@2x.ext", as
+// platform/rtl/picture_scale.h names them), a display of device pixel ratio above 1 gets the
+// one of its scale. An opaque picture that covers the control paints every pixel of it, so
+// nothing beneath it is drawn first.
 #pragma once
 
 #include <QImage>
@@ -30,7 +31,8 @@ class TImage : public QWidget, public TObject {
 
   QString path_;
   QImage picture_;
-  QImage picture2x_;  // loaded the first time a display needs it
+  QImage scaled_;  // the picture of a scale above 100 %, loaded when a display first needs it
+  int scaled_percent_ = 100;
 };
 
 }  // namespace tarvik

@@ -30,6 +30,13 @@ void TControl::CreateChild(const wchar_t* window_class, DWORD style, DWORD ex_st
   UpdateColours();
 }
 
+void TControl::Rescale() {
+  if (!handle_) return;  // a graphic control is placed as it is drawn
+  const RECT r = ScaledBounds();
+  SetWindowPos(handle_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
+}
+
 void TControl::UpdateColours() {
   if (description_.Color < 0) return;  // the system's own colours, which the system keeps
   colours_ = FixedColours(ColorOf(description_.Color), Field());

@@ -37,6 +37,8 @@ class TControl : public TObject {
   HBRUSH Background(HDC dc) const;
   // Takes the colours anew from the description and the system's colours of the moment.
   void UpdateColours();
+  // Takes its place, size and font anew at the form's scale.
+  void Rescale();
   // The name of the published method that OnClick is bound to; null for none.
   const char* ClickHandler() const { return description_.OnClick; }
   TNotifyEvent OnClick;  // raised by buttons and radio buttons

@@ -71,7 +71,7 @@ void TForm::Load(const TFormDescription& description) {
   brush_ = CreateSolidBrush(colours_.background);
 
   RECT r{0, 0, Scale(description.ClientWidth), Scale(description.ClientHeight)};
-  AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
+  AdjustWindowRectExForDpi(&r, kStyle, FALSE, kExStyle, dpi_);
   handle_ = CreateWindowExW(kExStyle, kWindowClass, description.Caption, kStyle, Scale(description.Left),
                             Scale(description.Top), r.right - r.left, r.bottom - r.top,
                             Application->Handle(), nullptr, GetModuleHandleW(nullptr), this);
@@ -175,6 +175,19 @@ bool TForm::PreTranslate(const MSG& msg) {
   }
 }
 
+void TForm::Rescale(int dpi, const RECT& window) {
+  dpi_ = dpi;
+  std::map<std::pair<std::wstring, int>, HFONT> old;
+  old.swap(fonts_);
+  for (const auto& c : controls_) c->Rescale();
+  for (const auto& [key, font] : old) DeleteObject(font);  // no control holds them now
+  SetWindowPos(handle_, nullptr, window.left, window.top, window.right - window.left, window.bottom - window.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  // The client area a start at that scale makes, where the frame has not grown as foreseen.
+  FitClientArea(handle_, Scale(description_->ClientWidth), Scale(description_->ClientHeight));
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
 void TForm::UpdateColours() {
   colours_ = FixedColours(ColorOf(description_->Color), false);
   DeleteObject(brush_);
@@ -244,6 +257,9 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_CLOSE:
       Application->CloseForm(this);
+      return 0;
+    case WM_DPICHANGED:  // moved to a monitor of another scale
+      Rescale(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
     case WM_SYSCOLORCHANGE:  // the system's colours
     case WM_SETTINGCHANGE:   // a contrast theme on or off, among others

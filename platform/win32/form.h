@@ -2,7 +2,8 @@
 // the application's hidden window, so it has no taskbar button of its own; its style is the
 // dialog border's, with the system menu cut down to Move and Close. The keyboard rules are
 // the form's own, not the dialog manager's: the application's message loop hands every key
-// to PreTranslate first. The layout is scaled to the system's pixels per inch.
+// to PreTranslate first. The layout is scaled to the pixels per inch of the form's monitor,
+// and laid out anew when it moves to a monitor of another scale.
 #pragma once
 
 #include <windows.h>
@@ -71,6 +72,9 @@ class TForm : public TObject {
   void Activated();
   // The system's colours changed: everything is drawn anew in what they give now.
   void UpdateColours();
+  // Lays the form out at another scale, as a start at that scale does, in the window
+  // rectangle given.
+  void Rescale(int dpi, const RECT& window);
 
   const TFormDescription* description_ = nullptr;
   HWND handle_ = nullptr;

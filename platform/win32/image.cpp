@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/rtl/picture_scale.h"
 #include "platform/win32/form.h"
 
 namespace tarvik {
@@ -32,20 +33,22 @@ TImage::Picture TImage::Load(const std::string& name) {
 
 void TImage::Paint(HDC dc) {
   if (!description_.Picture) return;
-  const bool large = form_->Dpi() > 96;
-  if (!loaded_) {
-    loaded_ = true;
-    if (large) picture_ = Load(std::string(description_.Picture) + "_2X");
-    if (picture_.pixels.empty()) picture_ = Load(description_.Picture);
+  const int percent = PictureScaleFor(MulDiv(form_->Dpi(), 100, 96));
+  if (percent != percent_) {
+    percent_ = percent;
+    const std::string name = description_.Picture;
+    picture_ = percent == 100 ? Picture{} : Load(name + '_' + std::to_string(percent));
+    if (picture_.pixels.empty()) picture_ = Load(name), percent_ = 100;
   }
   const Picture& p = picture_;
   if (p.pixels.empty()) return;
-  // The 2x picture has twice the size the control takes at 96 pixels per inch.
-  const int factor = p.width > description_.Bounds.Width ? 2 : 1;
   BITMAPINFO bmi{};
   bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), p.width, -p.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   const RECT r = ScaledBounds();
-  const int width = form_->Scale(p.width / factor), height = form_->Scale(p.height / factor);
+  // The picture of a scale has its size at 100 % times the scale; between the scales it is
+  // drawn smaller.
+  const int width = form_->Scale(MulDiv(p.width, 100, percent_));
+  const int height = form_->Scale(MulDiv(p.height, 100, percent_));
   if (width != p.width) {
     SetStretchBltMode(dc, HALFTONE);
     SetBrushOrgEx(dc, 0, 0, nullptr);

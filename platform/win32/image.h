@@ -1,7 +1,8 @@
 // TImage drawn on its form (the contract: platform/image.h). The picture is a resource of the
 // program (RCDATA in runs of pixels, as tools/pack_picture.cpp packs it with --runs), unpacked
-// the first time it is drawn. Above 96 pixels per inch the resource "<name>_2X", twice the
-// size, is drawn instead, scaled down where the display is between.
+// the first time it is drawn at a scale. Above 96 pixels per inch the resource
+// "<name>_<percent>" drawn for the form's scale (platform/rtl/picture_scale.h) is drawn
+// instead, scaled down where the display is between two.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@ class TImage : public TControl {
 
  private:
   Picture picture_;
-  bool loaded_ = false;
+  int percent_ = 0;  // the scale of picture_; 0 before the first paint
 };
 
 }  // namespace tarvik

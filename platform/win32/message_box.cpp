@@ -17,14 +17,13 @@ constexpr wchar_t kWindowClass[] = L"TMessageForm";
 constexpr DWORD kStyle = WS_POPUP | kDialogStyle;
 constexpr DWORD kExStyle = kDialogExStyle;
 
-HFONT BoxFont() {
+// The message font at the scale of the monitor the box opens on.
+HFONT BoxFont(int dpi) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof(metrics);
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
+  if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi))
     return CreateFontIndirectW(&metrics.lfMessageFont);
-  const HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
+  const int height = -MulDiv(8, dpi, 72);
   return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
 }
@@ -78,7 +77,14 @@ void ShowMessage(const std::string& message) {
   RegisterWindowClass(wc);
 
   // The measures, from the font's average character width and line height.
-  const HFONT font = BoxFont();
+  // The box opens over the active form, at the scale of that form's monitor.
+  int dpi = ActiveForm() ? ActiveForm()->Dpi() : 0;
+  if (!dpi) {
+    const HDC screen = GetDC(nullptr);
+    dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+  }
+  const HFONT font = BoxFont(dpi);
   const HDC dc = GetDC(nullptr);
   const HGDIOBJ old = SelectObject(dc, font);
   const HWND owner = ActiveForm() ? ActiveForm()->Handle() : Application->Handle();
@@ -91,7 +97,7 @@ void ShowMessage(const std::string& message) {
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   RECT frame{0, 0, layout.client.cx, layout.client.cy};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, dpi);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
 
   TModalScope modal;
@@ -101,6 +107,7 @@ void ShowMessage(const std::string& message) {
                                    screen.top + (screen.bottom - screen.top - height) / 2, width, height,
                                    owner, nullptr, instance, nullptr);
   KeepMoveAndClose(box);
+  FitClientArea(box, layout.client.cx, layout.client.cy);
   const auto child = [&](const wchar_t* window_class, const wchar_t* caption, DWORD style, const RECT& r, int id) {
     return CreateWindowExW(0, window_class, caption, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
                            r.bottom - r.top, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,

@@ -18,4 +18,8 @@ constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
 // The dialog border's system menu: Move and Close.
 void KeepMoveAndClose(HWND window);
 
+// Sizes a window so that its client area is width x height, whatever its frame has become at
+// the scale it is shown at (Wine's frame, for one, keeps the system's scale).
+void FitClientArea(HWND window, int width, int height);
+
 }  // namespace tarvik

@@ -60,3 +60,18 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK SetSysColorsOnRequest(int code
   }
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
+
+// WH_CALLWNDPROC: what Windows sends a window that has moved to a monitor of another scale
+// (Wine has one scale for all): on the message "TarvikTestDpiChanged", WM_DPICHANGED to the
+// window with the scale in wparam and the suggested window rectangle, which lparam packs as
+// four 16-bit numbers (left, top, width, height, from the low end).
+extern "C" __declspec(dllexport) LRESULT CALLBACK SendDpiChangedOnRequest(int code, WPARAM wparam, LPARAM lparam) {
+  static const UINT request = RegisterWindowMessageW(L"TarvikTestDpiChanged");
+  const CWPSTRUCT* msg = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code == HC_ACTION && msg->message == request) {
+    const auto part = [&](int i) { return static_cast<int>(static_cast<short>((msg->lParam >> (16 * i)) & 0xFFFF)); };
+    RECT suggested{part(0), part(1), part(0) + part(2), part(1) + part(3)};
+    SendMessageW(msg->hwnd, WM_DPICHANGED, MAKEWPARAM(msg->wParam, msg->wParam), reinterpret_cast<LPARAM>(&suggested));
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}

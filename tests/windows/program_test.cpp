@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <map>
 
+#include "platform/rtl/picture_scale.h"
 #include "tests/windows/program.h"
 #include "window/Unit2_description.h"
 
@@ -57,40 +57,62 @@ TEST(Program, OpensWithItsStartValuesItsDialogBorderAndTheFocusInRPar) {
   EXPECT_TRUE(IsWindowVisible(p.App()));
 }
 
-// The layout at the display's scale, and the picture at its own: above 96 pixels per inch the
-// one drawn at twice the size, so that its lines and letters stay sharp. Compared over the
-// circuits, where no control lies, with what the screen shows.
+RECT PlaceIn(HWND window, HWND control);
+
+// The form laid out at a scale: its client area and every control at their places and sizes
+// times the scale, and the picture drawn for the scale (platform/rtl/picture_scale.h), pixel
+// for pixel, over the circuits, where no control lies; at a scale of its own, not the 100 %
+// picture enlarged.
+void ExpectLaidOutAt(const Program& p, int dpi) {
+  const auto at = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
+  RECT client;
+  GetClientRect(p.Form(), &client);
+  EXPECT_EQ(client.right, at(Ui::kTForm1.ClientWidth)) << dpi;
+  EXPECT_EQ(client.bottom, at(Ui::kTForm1.ClientHeight)) << dpi;
+  const std::pair<const char*, HWND> windows[] = {
+      {"Edit3", p.Edit3()},         {"Edit4", p.Edit4()},         {"Edit5", p.Edit5()},
+      {"Edit7", p.Edit7()},         {"Button2", p.Button2()},     {"RadioButton1", p.Radio(1)},
+      {"RadioButton2", p.Radio(2)}, {"RadioButton3", p.Radio(3)}};
+  for (const auto& [name, window] : windows) {
+    const auto& d = *std::find_if(std::begin(Ui::kTForm1Controls), std::end(Ui::kTForm1Controls),
+                                  [&](const auto& c) { return std::string(c.Name) == name; });
+    const RECT r = PlaceIn(p.Form(), window);
+    EXPECT_EQ(std::vector<LONG>({r.left, r.top, r.right, r.bottom}),
+              std::vector<LONG>({at(d.Bounds.Left), at(d.Bounds.Top), at(d.Bounds.Left + d.Bounds.Width),
+                                 at(d.Bounds.Top + d.Bounds.Height)}))
+        << name << " at " << dpi;
+  }
+  const int percent = PictureScaleFor(MulDiv(dpi, 100, 96));
+  const std::wstring name = percent == 100 ? L"BACKGROUND" : L"BACKGROUND_" + std::to_wstring(percent);
+  const Pixels picture = Resource(name.c_str());
+  ASSERT_EQ(picture.width, std::lround(867 * percent / 100.0)) << dpi;
+  POINT origin{0, 0};
+  ClientToScreen(p.Form(), &origin);
+  const RECT circuits{origin.x + at(60), origin.y + at(90), origin.x + at(240), origin.y + at(400)};
+  const auto shown_at = [&](int x, int y) { return picture.At(at(60) + x, at(90) + y); };
+  const auto differing = [&] {
+    const Pixels shown = Screen(circuits);
+    int differ = 0;
+    for (int y = 0; y < shown.height; ++y)
+      for (int x = 0; x < shown.width; ++x) differ += shown.At(x, y) != shown_at(x, y);
+    return differ;
+  };
+  WaitFor([&] { return differing() == 0; });  // drawn anew after a change of scale
+  EXPECT_EQ(differing(), 0) << dpi;
+  const Pixels small = Resource(L"BACKGROUND");
+  int unlike_small = 0;
+  for (int y = 0; y < circuits.bottom - circuits.top; ++y)
+    for (int x = 0; x < circuits.right - circuits.left; ++x)
+      unlike_small += shown_at(x, y) != small.At((at(60) + x) * 96 / dpi, (at(90) + y) * 96 / dpi);
+  if (percent != 100) {
+    EXPECT_GT(unlike_small, 100) << dpi;
+  }
+}
+
 TEST(Program, ScalesItsLayoutAndShowsThePictureMadeForTheScale) {
   Program p;
   p.Activate();
-  RECT edit, form;
-  GetWindowRect(p.Edit4(), &edit);
-  POINT origin{0, 0};
-  ClientToScreen(p.Form(), &origin);
-  EXPECT_EQ(edit.left - origin.x, Scaled(450));
-  EXPECT_EQ(edit.top - origin.y, Scaled(94));
-  EXPECT_EQ(edit.right - edit.left, Scaled(200));
-  EXPECT_EQ(edit.bottom - edit.top, Scaled(26));
-  GetClientRect(p.Form(), &form);
-  const bool large = Dpi() >= 192;
-  const Pixels picture = Resource(large ? L"BACKGROUND_2X" : L"BACKGROUND");
-  ASSERT_EQ(picture.width, large ? 1734 : 867);
-  const int factor = large ? 2 : 1;
-  const RECT circuits{origin.x + 60 * factor, origin.y + 90 * factor, origin.x + 240 * factor, origin.y + 400 * factor};
-  ASSERT_TRUE(WaitFor([&] { return Screen(circuits).At(0, 0) == picture.At(60 * factor, 90 * factor); }));
-  const Pixels shown = Screen(circuits);
-  const Pixels small = Resource(L"BACKGROUND");
-  int differ = 0, unlike_small = 0;
-  for (int y = 0; y < shown.height; ++y)
-    for (int x = 0; x < shown.width; ++x) {
-      const int px = 60 * factor + x, py = 90 * factor + y;
-      differ += shown.At(x, y) != picture.At(px, py);
-      unlike_small += picture.At(px, py) != small.At(px / factor, py / factor);
-    }
-  EXPECT_EQ(differ, 0);
-  if (large) {
-    EXPECT_GT(unlike_small, 100);  // not the small picture enlarged
-  }
+  ExpectLaidOutAt(p, Dpi());
 }
 
 // MAINICON in the program's resources, at every size Windows asks for at 100 % to 200 % and
@@ -355,6 +377,7 @@ std::vector<std::pair<std::string, RECT>> TextsOf(const Program& p) {
 
 void ExpectReadable(const Program& p, const char* colours) {
   for (const auto& [name, r] : TextsOf(p)) {
+    WaitFor([&] { return Read(r).pixels >= 10; }, 5);  // drawn, where the window has just opened
     const Legibility l = Read(r);
     std::printf("%s, %s: %.2f : 1\n", colours, name.c_str(), l.contrast);
     EXPECT_GE(l.pixels, 10) << colours << ": " << name << " at " << l.contrast << " : 1";
@@ -406,10 +429,10 @@ RECT PlaceIn(HWND window, HWND control) {
 // The box as its measures say, from W (the average width of the 52 letters) and H (their
 // height) in the desktop's message font: the text 2W from the sides and H from the top, OK
 // 1.25H below it, 1.75H high and 12.5W wide (or its caption and 8 more), centred, H below it.
-TEST(Program, OurMessageBoxIsMeasuredOnTheMessageFont) {
+void ExpectBoxMeasuredAt(const Program& p, int dpi) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof(metrics);
-  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0));
+  ASSERT_TRUE(SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi));
   const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
   const HDC dc = GetDC(nullptr);
   const HGDIOBJ old = SelectObject(dc, font);
@@ -426,8 +449,6 @@ TEST(Program, OurMessageBoxIsMeasuredOnTheMessageFont) {
   ReleaseDC(nullptr, dc);
   DeleteObject(font);
 
-  Program p;
-  p.Activate();
   p.Enter(p.Edit4(), L"abc");
   p.Click(p.Button2());
   const HWND box = p.Box(L"TMessageForm");
@@ -437,7 +458,7 @@ TEST(Program, OurMessageBoxIsMeasuredOnTheMessageFont) {
   const int client_w = std::max(text_w, button_w) + 4 * w, button_top = h + h + std::lround(1.25 * h);
   RECT client;
   GetClientRect(box, &client);
-  EXPECT_EQ(client.right, client_w) << "W " << w << ", H " << h;
+  EXPECT_EQ(client.right, client_w) << "W " << w << ", H " << h << " at " << dpi;
   EXPECT_EQ(client.bottom, button_top + button_h + h);
   const RECT text = PlaceIn(box, FindWindowExW(box, nullptr, L"Static", nullptr));
   EXPECT_EQ(std::vector<LONG>({text.left, text.top, text.right, text.bottom}),
@@ -455,6 +476,43 @@ TEST(Program, OurMessageBoxIsMeasuredOnTheMessageFont) {
   }
 }
 
+TEST(Program, OurMessageBoxIsMeasuredOnTheMessageFont) {
+  Program p;
+  p.Activate();
+  ExpectBoxMeasuredAt(p, Dpi());
+}
+
+// Moved to a monitor of another scale, the form is laid out as a start at that scale lays it
+// out, and its message box opens at that scale; back again, as before.
+TEST(Program, LaysItselfOutAnewOnAMonitorOfAnotherScale) {
+  Program p;
+  p.Activate();
+  const Hook dpi_changes(p, WH_CALLWNDPROC, "SendDpiChangedOnRequest");
+  const UINT request = RegisterWindowMessageW(L"TarvikTestDpiChanged");
+  std::vector<int> scales;
+  for (const int dpi : {120, 144, 168, 192, 96})
+    if (dpi != Dpi()) scales.push_back(dpi);
+  scales.push_back(Dpi());
+  for (const int dpi : scales) {
+    // What Windows suggests: the window's place kept, its size for the client area at the scale.
+    RECT outer;
+    GetWindowRect(p.Form(), &outer);
+    RECT r{0, 0, MulDiv(Ui::kTForm1.ClientWidth, dpi, 96), MulDiv(Ui::kTForm1.ClientHeight, dpi, 96)};
+    AdjustWindowRectExForDpi(&r, GetWindowLongW(p.Form(), GWL_STYLE), FALSE, GetWindowLongW(p.Form(), GWL_EXSTYLE), dpi);
+    const auto pack = [](LONG v, int at) { return static_cast<LPARAM>(static_cast<unsigned short>(v)) << (16 * at); };
+    const LPARAM suggested = pack(outer.left, 0) | pack(outer.top, 1) | pack(r.right - r.left, 2) | pack(r.bottom - r.top, 3);
+    DWORD_PTR unused;
+    SendMessageTimeoutW(p.Form(), request, dpi, suggested, SMTO_NORMAL, 60000, &unused);
+    ExpectLaidOutAt(p, dpi);
+    RECT now;
+    GetWindowRect(p.Form(), &now);
+    EXPECT_EQ(now.right - now.left, r.right - r.left) << dpi;  // as suggested (Wine's frame keeps its height)
+    EXPECT_EQ(now.left, outer.left) << dpi;
+    EXPECT_EQ(now.top, outer.top) << dpi;
+    if (dpi == scales.front()) ExpectBoxMeasuredAt(p, dpi);
+  }
+}
+
 TEST(Program, AFaultGoesToTheSystemsErrorBoxAndTheWindowGoesOn) {
   Program p;
   p.Activate();
@@ -462,8 +520,7 @@ TEST(Program, AFaultGoesToTheSystemsErrorBoxAndTheWindowGoesOn) {
   p.Enter(p.Edit5(), L"-10K");
   p.Click(p.Button2());
   const HWND box = p.Box(L"#32770");
-  if (!box) std::cerr << "DIAG " << p.Describe() << std::endl;
-  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box, nullptr) << p.Describe();
   EXPECT_EQ(TextOf(box), L"Tarvik");
   EXPECT_EQ(p.BoxText(box), L"Gleitkommadivision durch Null.");
   EXPECT_EQ(GetWindow(box, GW_OWNER), p.App());
