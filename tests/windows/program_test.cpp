@@ -1,6 +1,7 @@
 // Tarvik.exe under Wine, as its users meet it: the window and its start values, CALC and the
-// units, the keyboard rules, the message boxes and the error box, the show request at the
-// start, and closing with exit code 0.
+// units, the keyboard rules, the message boxes and the error box, its texts in any system
+// colours, its layout at every display scale and after a move to another, the show request at
+// the start, and closing with exit code 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
