@@ -232,9 +232,9 @@ void Program::WaitActive() const {
         GUITHREADINFO info{};
         info.cbSize = sizeof(info);
         return GetGUIThreadInfo(thread, &info) && info.hwndActive == form_ && info.hwndFocus &&
-               GetParent(info.hwndFocus) == form_;
+               GetParent(info.hwndFocus) == form_ && GetForegroundWindow() == form_;  // where keys go
       }))
-    throw std::runtime_error("the form did not take the focus");
+    throw std::runtime_error("the form did not take the focus" + Describe());
 }
 
 void Program::Key(WORD vk, bool shift) const {
@@ -305,8 +305,14 @@ void Program::Enter(HWND edit, const std::wstring& text) const {
   if (!WaitFor([&] { return Focus() == edit; })) throw std::runtime_error("the field took no focus" + Describe());
   Key(VK_HOME);
   Key(VK_END, true);
+  const auto selected = [&] {
+    const auto [start, end] = Selection(edit);
+    return start == 0 && end == static_cast<int>(TextOf(edit).size());
+  };
+  if (!WaitFor(selected)) throw std::runtime_error("the field's text was not selected" + Describe());
   Type(text);
-  if (!WaitFor([&] { return TextOf(edit) == text; })) throw std::runtime_error("the typed text did not arrive");
+  if (!WaitFor([&] { return TextOf(edit) == text; }))
+    throw std::runtime_error("the typed text did not arrive" + Describe());
 }
 
 HWND Program::Box(const std::wstring& window_class, double seconds) const {

@@ -246,11 +246,16 @@ TEST(Program, EnterAndEscStayFromTheFieldsAndAnArrowSelectsNoUnit) {
   {
     const Hook chars(p, WH_GETMESSAGE, "CountEditChars");
     p.Enter(p.Edit4(), L"7");
+    // The hook is in place once it has counted a character.
+    for (int i = 0; i < 5 && !WaitFor([&] { return Counted(p.Edit4(), L"Chars") > 0; }, 2); ++i) p.Type(L"7");
+    ASSERT_GT(Counted(p.Edit4(), L"Chars"), 0) << "the hook is not in place";
+    const std::wstring before = TextOf(p.Edit4());
+    const int counted = Counted(p.Edit4(), L"Chars");
     p.Key(VK_RETURN);
     p.Key(VK_ESCAPE);
     p.Type(L"8");
-    ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit4()) == L"78"; })) << TextOf(p.Edit4());
-    EXPECT_EQ(Counted(p.Edit4(), L"Chars"), 2);
+    ASSERT_TRUE(WaitFor([&] { return TextOf(p.Edit4()) == before + L"8"; })) << TextOf(p.Edit4());
+    EXPECT_EQ(Counted(p.Edit4(), L"Chars"), counted + 1);
     EXPECT_EQ(Counted(p.Edit4(), L"ControlChars"), 0);
   }
   const Hook clicks(p, WH_CALLWNDPROC, "ClickRadioOnFocus");
