@@ -45,7 +45,7 @@ constexpr Wire kWires[] = {{true, 98, 90, 200},   {true, 229, 90, 200}, {true, 2
                            {false, 156, 365, 380}};
 
 TEST(Pictures, EveryScalesWiresAreWholeBlackPixelsWithNoGreyEdge) {
-  for (const int percent : {100, 125, 150, 175, 200}) {
+  for (const int percent : tarvik::kPictureScales) {
     const std::string suffix = tarvik::PictureSuffix(percent);
     const QImage picture(QString::fromStdString(TARVIK_SOURCE_DIR "/resources/background" + suffix + ".png"));
     SCOPED_TRACE(percent);

@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
   }
   const QString folder = argv[1];
   bool saved = DrawIcon().save(folder + "/MAINICON.png");
-  for (const int percent : {100, 125, 150, 175, 200}) {
+  for (const int percent : tarvik::kPictureScales) {
     const QString name = folder + "/background" + QString::fromStdString(tarvik::PictureSuffix(percent)) + ".png";
     saved = Draw(percent).save(name) && saved;
   }

@@ -4,16 +4,11 @@
 #include <iterator>
 
 namespace tarvik {
-namespace {
-
-constexpr int kScales[] = {100, 125, 150, 175, 200};
-
-}  // namespace
 
 int PictureScaleFor(int percent) {
-  for (const int scale : kScales)
+  for (const int scale : kPictureScales)
     if (percent <= scale) return scale;
-  return kScales[std::size(kScales) - 1];
+  return kPictureScales[std::size(kPictureScales) - 1];
 }
 
 std::string PictureSuffix(int percent) {

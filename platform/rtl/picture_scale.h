@@ -6,6 +6,9 @@
 
 namespace tarvik {
 
+// Every scale a picture is drawn at, in percent, smallest first.
+inline constexpr int kPictureScales[] = {100, 125, 150, 175, 200};
+
 // The picture a display of this scale (in percent) shows: its own where one is drawn for it;
 // between two, the next larger one, scaled down; above 200 %, the 200 % one.
 int PictureScaleFor(int percent);

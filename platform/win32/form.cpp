@@ -67,8 +67,7 @@ void TForm::Load(const TFormDescription& description) {
   const HDC screen = GetDC(nullptr);
   dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  colours_ = FixedColours(ColorOf(description.Color), false);
-  brush_ = CreateSolidBrush(colours_.background);
+  TakeColours();
 
   RECT r{0, 0, Scale(description.ClientWidth), Scale(description.ClientHeight)};
   AdjustWindowRectExForDpi(&r, kStyle, FALSE, kExStyle, dpi_);
@@ -188,10 +187,14 @@ void TForm::Rescale(int dpi, const RECT& window) {
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
-void TForm::UpdateColours() {
+void TForm::TakeColours() {
   colours_ = FixedColours(ColorOf(description_->Color), false);
-  DeleteObject(brush_);
+  if (brush_) DeleteObject(brush_);
   brush_ = CreateSolidBrush(colours_.background);
+}
+
+void TForm::UpdateColours() {
+  TakeColours();
   for (const auto& c : controls_) c->UpdateColours();
   RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }

@@ -70,6 +70,8 @@ class TForm : public TObject {
   // only tab stops where tab_stops, else every control in the tab order.
   TControl* Next(TControl* from, bool forward, bool tab_stops) const;
   void Activated();
+  // Its own colours and brush from the description and the system's colours now.
+  void TakeColours();
   // The system's colours changed: everything is drawn anew in what they give now.
   void UpdateColours();
   // Lays the form out at another scale, as a start at that scale does, in the window

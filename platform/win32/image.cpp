@@ -38,7 +38,10 @@ void TImage::Paint(HDC dc) {
     percent_ = percent;
     const std::string name = description_.Picture;
     picture_ = percent == 100 ? Picture{} : Load(name + '_' + std::to_string(percent));
-    if (picture_.pixels.empty()) picture_ = Load(name), percent_ = 100;
+    if (picture_.pixels.empty()) {  // the 100 % picture, drawn larger
+      picture_ = Load(name);
+      percent_ = 100;
+    }
   }
   const Picture& p = picture_;
   if (p.pixels.empty()) return;

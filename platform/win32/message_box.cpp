@@ -76,7 +76,6 @@ void ShowMessage(const std::string& message) {
   wc.lpszClassName = kWindowClass;
   RegisterWindowClass(wc);
 
-  // The measures, from the font's average character width and line height.
   // The box opens over the active form, at the scale of that form's monitor.
   int dpi = ActiveForm() ? ActiveForm()->Dpi() : 0;
   if (!dpi) {

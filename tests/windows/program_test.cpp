@@ -60,6 +60,13 @@ TEST(Program, OpensWithItsStartValuesItsDialogBorderAndTheFocusInRPar) {
 
 RECT PlaceIn(HWND window, HWND control);
 
+// The form's child windows by their names in the description.
+std::vector<std::pair<std::string, HWND>> WindowedControls(const Program& p) {
+  return {{"Edit3", p.Edit3()},         {"Edit4", p.Edit4()},         {"Edit5", p.Edit5()},
+          {"Edit7", p.Edit7()},         {"Button2", p.Button2()},     {"RadioButton1", p.Radio(1)},
+          {"RadioButton2", p.Radio(2)}, {"RadioButton3", p.Radio(3)}};
+}
+
 // The form laid out at a scale: its client area and every control at their places and sizes
 // times the scale, and the picture drawn for the scale (platform/rtl/picture_scale.h), pixel
 // for pixel, over the circuits, where no control lies; at a scale of its own, not the 100 %
@@ -70,11 +77,7 @@ void ExpectLaidOutAt(const Program& p, int dpi) {
   GetClientRect(p.Form(), &client);
   EXPECT_EQ(client.right, at(Ui::kTForm1.ClientWidth)) << dpi;
   EXPECT_EQ(client.bottom, at(Ui::kTForm1.ClientHeight)) << dpi;
-  const std::pair<const char*, HWND> windows[] = {
-      {"Edit3", p.Edit3()},         {"Edit4", p.Edit4()},         {"Edit5", p.Edit5()},
-      {"Edit7", p.Edit7()},         {"Button2", p.Button2()},     {"RadioButton1", p.Radio(1)},
-      {"RadioButton2", p.Radio(2)}, {"RadioButton3", p.Radio(3)}};
-  for (const auto& [name, window] : windows) {
+  for (const auto& [name, window] : WindowedControls(p)) {
     const auto& d = *std::find_if(std::begin(Ui::kTForm1Controls), std::end(Ui::kTForm1Controls),
                                   [&](const auto& c) { return std::string(c.Name) == name; });
     const RECT r = PlaceIn(p.Form(), window);
@@ -367,11 +370,7 @@ std::vector<std::pair<std::string, RECT>> TextsOf(const Program& p) {
                  origin.x + Scaled(c.Bounds.Left + c.Bounds.Width), origin.y + Scaled(c.Bounds.Top + c.Bounds.Height)};
     texts.emplace_back(c.Name, r);
   }
-  const std::pair<const char*, HWND> windows[] = {
-      {"Edit3", p.Edit3()},         {"Edit4", p.Edit4()},         {"Edit5", p.Edit5()},
-      {"Edit7", p.Edit7()},         {"Button2", p.Button2()},     {"RadioButton1", p.Radio(1)},
-      {"RadioButton2", p.Radio(2)}, {"RadioButton3", p.Radio(3)}};
-  for (const auto& [name, window] : windows) {
+  for (const auto& [name, window] : WindowedControls(p)) {
     RECT r;
     GetClientRect(window, &r);
     MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
