@@ -1,8 +1,10 @@
 // The window description as the Win32 build holds it (ui-to-win32's data) against the same
 // description as Qt's own uic reads it: every control, with its class, place, text, colour,
-// font, picture, handler and tab order, and the form's settings.
+// font, picture, handler, tab order, the field a label names and the accessible name, and the
+// form's settings.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 #include <cstring>
 #include <set>
@@ -71,6 +73,9 @@ TEST_F(Description, EveryControlAsUicReadsIt) {
     const QString picture = w->property("Picture").toString();  // ":/background.pic"
     EXPECT_EQ(Narrow(d.Picture), picture.section('/', -1).section('.', 0, 0));
     EXPECT_EQ(Narrow(d.OnClick), w->property("OnClick").toString());
+    const auto* label = qobject_cast<const QLabel*>(w);
+    EXPECT_EQ(Narrow(d.Buddy), label && label->buddy() ? label->buddy()->objectName() : QString());
+    EXPECT_EQ(Wide(d.AccessibleName), w->accessibleName());
   }
   // No control of the description left out.
   for (const QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -3,8 +3,9 @@
 // to each control and setupUi(form), which loads the description into the form and fills the
 // references by name. The description itself is data (platform/win32/description.h), in
 // DESCRIPTION.h, which needs no window system: the form's caption, position, size, colour and
-// font, then each control with its class, bounds, text, colour, font, picture, handler and tab
-// order, in the order of the file. Run by the Windows build on window/*.ui.
+// font, then each control with its class, bounds, text, colour, font, picture, handler, tab
+// order, the control it names (a label's buddy) and its accessible name, in the order of the
+// file. Run by the Windows build on window/*.ui.
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -112,13 +113,14 @@ int main(int argc, char** argv) {
   for (const Widget& c : controls) {
     // ":/background.pic" names the picture "background".
     const QString picture = c.props.value("Picture").section('/', -1).section('.', 0, 0);
-    out += QString("    {tarvik::TControlClass::%1, \"%2\", {%3}, %4, %5, %6, %7, %8, %9, %10},\n")
+    out += QString("    {tarvik::TControlClass::%1, \"%2\", {%3}, %4, %5, %6, %7, %8, %9, %10, %11, %12},\n")
                .arg(c.klass.mid(1), c.name, c.props.value("geometry"),
                     OrNull(c.props, "text", true), Number(c.props, "Color", "-1"),
                     OrNull(c.props, "FontName", true), Number(c.props, "FontHeight", "0"),
                     picture.isEmpty() ? "nullptr" : Literal(picture, false))
                .arg(OrNull(c.props, "OnClick", false))
-               .arg(tabstops.indexOf(c.name));
+               .arg(tabstops.indexOf(c.name))
+               .arg(OrNull(c.props, "buddy", false), OrNull(c.props, "accessibleName", true));
   }
   const QStringList size = form.props.value("geometry").split(", ");
   out += QString("};\n\ninline const tarvik::TFormDescription k%1 = {%2, %3, %4, %5, %6, %7, %8, %9, %10,\n"

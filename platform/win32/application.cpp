@@ -38,6 +38,8 @@ std::wstring TitleFromPath(const std::wstring& path) {
 TApplication::TApplication(int&, char**) {
   // The control word that all the arithmetic relies on, before any of it runs.
   fpu::Reset();
+  // The objects that screen readers are given live in this thread's apartment.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   // The system's current controls (comctl32 6, as the manifest asks), not the Windows 95 ones.
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
@@ -73,6 +75,7 @@ TApplication::TApplication(int&, char**) {
 TApplication::~TApplication() {
   forms_.clear();
   DestroyWindow(handle_);
+  CoUninitialize();
   Application = nullptr;
 }
 

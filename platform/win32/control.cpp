@@ -21,7 +21,7 @@ RECT TControl::ScaledBounds() const {
 HFONT TControl::Font() const { return form_->Font(description_.FontName, description_.FontHeight); }
 
 void TControl::CreateChild(const wchar_t* window_class, DWORD style, DWORD ex_style) {
-  const RECT r = ScaledBounds();
+  const RECT r = Placed();
   handle_ = CreateWindowExW(ex_style, window_class, description_.Caption ? description_.Caption : L"",
                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, r.left, r.top,
                             r.right - r.left, r.bottom - r.top, form_->Handle(), nullptr,
@@ -32,14 +32,14 @@ void TControl::CreateChild(const wchar_t* window_class, DWORD style, DWORD ex_st
 
 void TControl::Rescale() {
   if (!handle_) return;  // a graphic control is placed as it is drawn
-  const RECT r = ScaledBounds();
+  const RECT r = Placed();
   SetWindowPos(handle_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
 }
 
 void TControl::UpdateColours() {
-  if (description_.Color < 0) return;  // the system's own colours, which the system keeps
-  colours_ = FixedColours(ColorOf(description_.Color), Field());
+  if (Colour() < 0) return;  // the system's own colours, which the system keeps
+  colours_ = FixedColours(ColorOf(Colour()), Field());
   if (brush_) DeleteObject(brush_);
   brush_ = CreateSolidBrush(colours_.background);
 }

@@ -1,6 +1,6 @@
 // TControl: what every control of a form has: its name, its place and its settings from the
 // window description, and the form it belongs to. A graphic control (picture, label) draws
-// itself on the form; a windowed one (edit field, button, radio button) is a child window.
+// itself on the form; the others (label, edit field, button, radio button) are child windows.
 #pragma once
 
 #include <windows.h>
@@ -24,6 +24,7 @@ class TControl : public TObject {
 
   const char* Name() const { return description_.Name; }
   int TabOrder() const { return description_.TabOrder; }
+  const char* Buddy() const { return description_.Buddy; }  // for a label, the field it names
   HWND Handle() const { return handle_; }  // null for a graphic control
 
   // Whether Tab stops on it.
@@ -48,7 +49,11 @@ class TControl : public TObject {
   // and font, at the description's place.
   void CreateChild(const wchar_t* window_class, DWORD style, DWORD ex_style = 0);
   RECT ScaledBounds() const;
+  // Its child window's rectangle in the form at the form's scale.
+  virtual RECT Placed() const { return ScaledBounds(); }
   HFONT Font() const;
+  // Its colour number; -1 for the system's colours.
+  virtual int Colour() const { return description_.Color; }
   // Whether its background is an edit field's text area, which takes the system's field
   // colours under a contrast theme.
   virtual bool Field() const { return false; }

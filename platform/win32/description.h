@@ -22,6 +22,8 @@ struct TControlDescription {
   const char* Picture;      // the picture's resource name; null for none
   const char* OnClick;      // the handler's name; null for none
   int TabOrder;             // -1: not in the tab order
+  const char* Buddy;        // a label: the control it names; null for none
+  const wchar_t* AccessibleName;  // the short name a screen reader says it by; null for none
 };
 
 struct TFormDescription {

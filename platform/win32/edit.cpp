@@ -1,5 +1,7 @@
 #include "platform/win32/edit.h"
 
+#include "platform/win32/accessible.h"
+#include "platform/win32/form.h"
 #include "platform/win32/text.h"
 
 namespace tarvik {
@@ -16,6 +18,13 @@ std::string TEdit::Text() const {
   return ToText(text);
 }
 
-void TEdit::SetText(const std::string& text) { SetWindowTextW(handle_, FromText(text).c_str()); }
+void TEdit::SetText(const std::string& text) {
+  const std::wstring shown = FromText(text);
+  SetWindowTextW(handle_, shown.c_str());
+  // A reader hears of what the user types, but not of what the program writes. Windows' own
+  // edit control signals the change as well; Wine's does not.
+  NotifyChange(handle_, EVENT_OBJECT_VALUECHANGE);
+  if (description_.AccessibleName) form_->Announce(description_.AccessibleName + (L" " + shown));
+}
 
 }  // namespace tarvik

@@ -18,6 +18,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TForm";
 constexpr DWORD kStyle = WS_OVERLAPPED | kDialogStyle | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = kDialogExStyle;
+constexpr UINT kSayPending = WM_APP + 1;  // the event that announced is done
 
 TForm* active_form = nullptr;
 
@@ -52,6 +53,7 @@ TForm::TForm() = default;
 TForm::~TForm() {
   if (active_form == this) active_form = nullptr;
   controls_.clear();
+  announcer_.reset();
   if (handle_) DestroyWindow(handle_);
   for (const auto& [key, font] : fonts_) DeleteObject(font);
   if (brush_) DeleteObject(brush_);
@@ -82,6 +84,39 @@ void TForm::Load(const TFormDescription& description) {
   }
   std::stable_sort(tab_order_.begin(), tab_order_.end(),
                    [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  announcer_ = std::make_unique<TAnnouncer>(handle_);
+  OrderWindows();
+}
+
+void TForm::OrderWindows() {
+  std::vector<TControl*> order;
+  const auto labels_of = [&](const char* name) {
+    for (const auto& c : controls_)
+      if (dynamic_cast<TLabel*>(c.get()) && (name ? c->Buddy() && std::string_view(c->Buddy()) == name : !c->Buddy()))
+        order.push_back(c.get());
+  };
+  for (TControl* c : tab_order_) {
+    labels_of(c->Name());
+    order.push_back(c);
+  }
+  labels_of(nullptr);
+  HWND after = HWND_TOP;
+  bool in_group = false;
+  for (TControl* c : order) {
+    SetWindowPos(c->Handle(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = c->Handle();
+    // A group starts at every window but a radio button that follows one.
+    const bool radio = dynamic_cast<TRadioButton*>(c) != nullptr;
+    const LONG_PTR style = GetWindowLongPtrW(c->Handle(), GWL_STYLE);
+    SetWindowLongPtrW(c->Handle(), GWL_STYLE, radio && in_group ? style & ~WS_GROUP : style | WS_GROUP);
+    in_group = radio;
+  }
+}
+
+void TForm::Announce(const std::wstring& message) {
+  if (!IsWindowVisible(handle_)) return;
+  if (pending_.empty()) PostMessageW(handle_, kSayPending, 0, 0);
+  pending_.push_back(message);
 }
 
 void TForm::Loaded(const TMethodTable& methods) {
@@ -224,7 +259,7 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       const HDC dc = BeginPaint(handle_, &ps);
-      // Drawn off screen first, so a label is never seen without the picture beneath it.
+      // Drawn off screen first, so the fill is never seen without the picture over it.
       RECT client;
       GetClientRect(handle_, &client);
       const HDC memory = CreateCompatibleDC(dc);
@@ -242,6 +277,13 @@ LRESULT TForm::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT fills every pixel
+    case kSayPending: {
+      std::wstring said;
+      for (const std::wstring& message : pending_) said += (said.empty() ? L"" : L", ") + message;
+      pending_.clear();
+      announcer_->Say(said);
+      return 0;
+    }
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:

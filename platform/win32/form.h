@@ -3,7 +3,9 @@
 // dialog border's, with the system menu cut down to Move and Close. The keyboard rules are
 // the form's own, not the dialog manager's: the application's message loop hands every key
 // to PreTranslate first. The layout is scaled to the pixels per inch of the form's monitor,
-// and laid out anew when it moves to a monitor of another scale.
+// and laid out anew when it moves to a monitor of another scale. Its child windows come in
+// tab order, each label just before the field it names, then the labels that name none, then
+// its announcer: the order in which a screen reader meets them.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win32/accessible.h"
 #include "platform/win32/control.h"
 #include "platform/win32/description.h"
 
@@ -39,7 +42,9 @@ class TForm : public TObject {
   // A length in pixels at 96 pixels per inch, in the display's pixels.
   int Scale(int pixels) const { return MulDiv(pixels, dpi_, 96); }
   int Dpi() const { return dpi_; }
-  // Its background and the text drawn on it, as the system's colours now have them.
+  // Its colour number, and its background and the text drawn on it, as the system's colours
+  // now have them.
+  int Color() const { return description_->Color; }
   TDrawColours Colours() const { return colours_; }
   // A font of the description's, made once and kept with the form; the form's own for null.
   HFONT Font(const wchar_t* name, int height);
@@ -56,6 +61,11 @@ class TForm : public TObject {
   void FocusByKey(TControl* control);
   // Whether FocusByKey is giving a control the focus just now.
   bool Focusing() const { return focusing_; }
+
+  // Tells a screen reader what the program wrote, without moving the focus, once the form is
+  // shown. What one event writes is said together once the event is done, so that the later
+  // message does not cut the earlier one off.
+  void Announce(const std::wstring& message);
 
  protected:
   // At the end of the derived constructor: binds the handlers, then runs OnCreate.
@@ -77,6 +87,9 @@ class TForm : public TObject {
   // Lays the form out at another scale, as a start at that scale does, in the window
   // rectangle given.
   void Rescale(int dpi, const RECT& window);
+  // Puts the child windows in the order a screen reader meets them, the radio buttons one
+  // group.
+  void OrderWindows();
 
   const TFormDescription* description_ = nullptr;
   HWND handle_ = nullptr;
@@ -86,6 +99,8 @@ class TForm : public TObject {
   std::map<std::pair<std::wstring, int>, HFONT> fonts_;
   TDrawColours colours_{};
   HBRUSH brush_ = nullptr;
+  std::unique_ptr<TAnnouncer> announcer_;
+  std::vector<std::wstring> pending_;  // what the event being handled has announced
   HWND focus_ = nullptr;  // the control that had the focus when the form was last deactivated
   bool focusing_ = false;
   TNotifyEvent OnCreate;

@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "platform/win32/accessible.h"
 #include "platform/win32/application.h"
 #include "platform/win32/colours.h"
 #include "platform/win32/text.h"
@@ -115,6 +118,9 @@ void ShowMessage(const std::string& message) {
   const HWND label = child(L"STATIC", text.c_str(), SS_LEFT | SS_NOPREFIX, layout.text, 0);
   const HWND ok = child(L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, layout.button, IDOK);
   for (HWND control : {label, ok}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  Expose(box, ROLE_SYSTEM_DIALOG);
+  Expose(label, ROLE_SYSTEM_STATICTEXT);
+  Expose(ok, ROLE_SYSTEM_PUSHBUTTON);
   SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&done));
   SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   SetForegroundWindow(box);

@@ -185,7 +185,10 @@ Program::Program(int show, const std::wstring& command_line) {
   WaitForInputIdle(process_.hProcess, 120000);
   // The form exists hidden from the start; its controls are there either way.
   if (!form_) form_ = FindWindowExW(nullptr, nullptr, L"TForm", nullptr);
-  EnumChildWindows(form_, Child, reinterpret_cast<LPARAM>(&children_));
+  std::vector<HWND> all;
+  EnumChildWindows(form_, Child, reinterpret_cast<LPARAM>(&all));
+  for (HWND w : all)
+    if (ClassOf(w) != L"Static") children_.push_back(w);
   if (children_.size() != 8) throw std::runtime_error("the form has not its eight controls");
 }
 

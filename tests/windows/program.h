@@ -32,8 +32,8 @@ class Program {
   DWORD Pid() const { return pid_; }
   HWND Form() const { return form_; }
   HWND App() const { return app_; }
-  // The form's child windows in their order: Edit3, Edit4, Edit5, Button2, Edit7,
-  // RadioButton1, RadioButton2, RadioButton3.
+  // The form's controls but its static texts, in their order: Edit3, Edit4, Edit5, Button2,
+  // Edit7, RadioButton1, RadioButton2, RadioButton3.
   HWND Edit3() const { return children_.at(0); }
   HWND Edit4() const { return children_.at(1); }
   HWND Edit5() const { return children_.at(2); }

@@ -86,6 +86,16 @@ void ExpectLaidOutAt(const Program& p, int dpi) {
                                  at(d.Bounds.Top + d.Bounds.Height)}))
         << name << " at " << dpi;
   }
+  // Each label, a static text the size of its text, at its place.
+  for (const auto& d : Ui::kTForm1Controls) {
+    if (d.Class != TControlClass::Label) continue;
+    bool placed = false;
+    for (HWND c = FindWindowExW(p.Form(), nullptr, L"Static", nullptr); c; c = FindWindowExW(p.Form(), c, L"Static", nullptr)) {
+      const RECT r = PlaceIn(p.Form(), c);
+      placed |= TextOf(c) == d.Caption && r.left == at(d.Bounds.Left) && r.top == at(d.Bounds.Top);
+    }
+    EXPECT_TRUE(placed) << d.Name << " at " << dpi;
+  }
   const int percent = PictureScaleFor(MulDiv(dpi, 100, 96));
   const std::wstring name = percent == 100 ? L"BACKGROUND" : L"BACKGROUND_" + std::to_wstring(percent);
   const Pixels picture = Resource(name.c_str());
