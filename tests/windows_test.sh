@@ -7,8 +7,13 @@
 #     at 192 (200 %) in a second prefix; its layout, pictures and message box at 120, 144 and
 #     168 (125, 150, 175 %) in prefixes of their own; its texts in the colours of a dark
 #     contrast theme in another;
+#   - the programs' hardening: Tarvik.exe, the installer and its uninstaller randomised in
+#     their place and not run from data, Tarvik.exe with its relocations and stack protector;
 #   - the installer, silently: the files, the Start-menu shortcut, the Add/Remove Programs
-#     entry, the program started from its shortcut; then the silent uninstall.
+#     entry, the program started from its shortcut; then the silent uninstall;
+#   - the MSI, silently: the same, then a newer version's MSI in its place, then its removal
+#     with nothing left;
+#   - signing (tests/windows/signing_test.sh).
 #   windows_test.sh WINDOWS_BUILD HOST_BUILD
 set -u
 build=$(cd "$1" && pwd) host=$(cd "$2" && pwd)
@@ -51,6 +56,25 @@ use_prefix() {
 }
 reg_add() { $wine reg add "$1" /v "$2" /d "$3" /t "${4:-REG_SZ}" /f </dev/null >/dev/null 2>&1; }
 
+# Each Windows program randomised in its place (with 64-bit entropy) and never run from data
+# pages; Tarvik.exe with the relocations that randomising needs, and its stack protector.
+pe_flags() { x86_64-w64-mingw32-objdump -p "$1" | sed -n '/^DllCharacteristics/,/^SizeOf/p' | grep -oE 'HIGH_ENTROPY_VA|DYNAMIC_BASE|NX_COMPAT' | sort | tr '\n' ' '; }
+relocations() {
+  local characteristics
+  characteristics=$(x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^Characteristics 0x//p')
+  x86_64-w64-mingw32-objdump -h "$1" | grep -q ' \.reloc ' && (( (0x$characteristics & 1) == 0 )) && echo yes || echo no
+}
+hardened() {  # NAME FILE RELOCATIONS
+  check "$1: randomised, not run from data" "DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT " "$(pe_flags "$2")"
+  check "$1: relocation section" "$3" "$(relocations "$2")"
+}
+packed="$build/packaging/windows/stage/Tarvik.exe"
+hardened Tarvik.exe "$packed" yes
+check "Tarvik.exe: stack protector" yes "$(grep -qa 'stack smashing detected' "$packed" && echo yes)"
+# Debian's NSIS links its stubs without relocations, so the installer and the uninstaller load
+# at their preferred place: the MSI is the package to recommend where that matters.
+hardened "the installer" "$build/Tarvik-"*"-setup.exe" no
+
 # Room for the window at 200 %.
 start_xvfb 1920x1200x24
 use_prefix 96
@@ -62,7 +86,7 @@ ctest --test-dir "$build" --output-on-failure || exit 1
 "$here/wine_run.sh" "$build/Tarvik-"*"-setup.exe" /S </dev/null || { echo "FAIL: the silent install"; exit 1; }
 installed="$WINEPREFIX/drive_c/Program Files/Tarvik"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarvik.lnk"
-check "installed program" yes "$([ -f "$installed/Tarvik.exe" ] && cmp -s "$installed/Tarvik.exe" "$build/app/Tarvik.exe" && echo yes)"
+check "installed program" yes "$([ -f "$installed/Tarvik.exe" ] && cmp -s "$installed/Tarvik.exe" "$packed" && echo yes)"
 check "uninstaller" yes "$([ -f "$installed/Uninstall.exe" ] && echo yes)"
 check "Start-menu shortcut" yes "$([ -f "$shortcut" ] && echo yes)"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvik'
@@ -72,9 +96,12 @@ for value in "DisplayName    REG_SZ    Tarvik" "DisplayVersion    REG_SZ    0.1.
   'QuietUninstallString    REG_SZ    "C:\Program Files\Tarvik\Uninstall.exe" /S' "EstimatedSize    REG_DWORD"; do
   check "Add/Remove Programs: ${value%%    *}" yes "$(grep -qF "$value" <<<"$entry" && echo yes)"
 done
-TARVIK_SHORTCUT='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tarvik.lnk' \
-  "$here/wine_run.sh" "$build/tests/windows/program_test.exe" --gtest_filter='Installed.*' </dev/null ||
-  { echo "FAIL: the program from its shortcut"; exit 1; }
+hardened "the uninstaller" "$installed/Uninstall.exe" no
+from_shortcut() {
+  TARVIK_SHORTCUT='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tarvik.lnk' \
+    "$here/wine_run.sh" "$build/tests/windows/program_test.exe" --gtest_filter='Installed.*' </dev/null
+}
+from_shortcut || { echo "FAIL: the program from its shortcut"; exit 1; }
 "$here/wine_run.sh" "$installed/Uninstall.exe" /S </dev/null
 # The uninstaller runs on from a copy of itself; its work is done when the files are gone.
 gone() { [ ! -e "$installed" ] && [ ! -e "$shortcut" ]; }
@@ -82,6 +109,39 @@ wait_for 120 gone
 check "uninstalled: files and shortcut" yes "$(gone && echo yes)"
 check "uninstalled: Add/Remove Programs entry" no \
   "$($wine reg query "$key" </dev/null >/dev/null 2>&1 && echo yes || echo no)"
+
+# The MSI, as an administrator deploys it: installed silently, the program from its shortcut;
+# a newer version's MSI replaces it (one entry, the newer version); removed silently, nothing
+# left: files, shortcut, entry, the shortcut's registry value.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+msiexec() { $wine msiexec "$1" "$($wine winepath -w "$2" 2>/dev/null | tr -d '\r')" /qn </dev/null >/dev/null 2>&1; }
+entries() {  # the Add/Remove Programs entries named Tarvik, as "version" lines
+  $wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s </dev/null 2>/dev/null | tr -d '\r' |
+    awk '/^HKEY/ { key = $0 } /DisplayName +REG_SZ +Tarvik$/ { named[key] = 1 } /DisplayVersion/ { v[key] = $3 }
+         END { for (k in named) print v[k] }' | sort
+}
+# Per machine (ALLUSERS=1), Windows puts the shortcut in every user's Start menu; Wine 8 in the
+# installing user's.
+user_shortcut="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tarvik.lnk"
+msi_shortcut() { [ -f "$shortcut" ] && echo "$shortcut" || { [ -f "$user_shortcut" ] && echo "$user_shortcut"; }; }
+msiexec /i "$build/Tarvik-$version-x64.msi" || { echo "FAIL: the MSI's silent install"; exit 1; }
+check "MSI: installed program" yes "$(cmp -s "$installed/Tarvik.exe" "$packed" && echo yes)"
+check "MSI: Start-menu shortcut" yes "$([ -n "$(msi_shortcut)" ] && echo yes)"
+check "MSI: Add/Remove Programs" "$version" "$(entries)"
+TARVIK_SHORTCUT=$($wine winepath -w "$(msi_shortcut)" 2>/dev/null | tr -d '\r') \
+  "$here/wine_run.sh" "$build/tests/windows/program_test.exe" --gtest_filter='Installed.*' </dev/null ||
+  { echo "FAIL: the program from the MSI's shortcut"; exit 1; }
+newer=$(sed -n 's/^TARVIK_UPGRADE_TEST_VERSION:INTERNAL=//p' "$build/CMakeCache.txt")
+msiexec /i "$build/tests/windows/Tarvik-$newer-x64.msi" || { echo "FAIL: the newer MSI's silent install"; exit 1; }
+check "MSI: the newer version in the older one's place" "$newer" "$(entries)"
+check "MSI: its program" yes "$(cmp -s "$installed/Tarvik.exe" "$packed" && echo yes)"
+msiexec /x "$build/tests/windows/Tarvik-$newer-x64.msi" || { echo "FAIL: the MSI's silent removal"; exit 1; }
+check "MSI removed: files and shortcut" yes "$(gone && [ ! -e "$user_shortcut" ] && echo yes)"
+check "MSI removed: Add/Remove Programs" "" "$(entries)"
+check "MSI removed: its registry value" no "$($wine reg query 'HKLM\Software\Tarvik' </dev/null >/dev/null 2>&1 && echo yes || echo no)"
+
+# Signed as a release is signed, with keys made for the test.
+"$here/windows/signing_test.sh" "$build" || exit 1
 
 use_prefix 192
 ctest --test-dir "$build" --output-on-failure -L program || exit 1
