@@ -8,7 +8,8 @@ WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversion parser number_text xsettings
 
-.PHONY: deps configure build test bench startup-bench run package fuzz cross-package cross-test windows windows-test
+.PHONY: deps configure build test bench startup-bench run package fuzz cross-package cross-test windows windows-test \
+  release release-check
 
 deps:
 	@scripts/install-deps
@@ -89,3 +90,16 @@ windows: build
 # at 100 % and 200 %; the installer and the uninstaller.
 windows-test: windows
 	@tests/windows_test.sh $(WINDOWS_BUILD) $(BUILD)
+
+# Every package of this commit into dist/, with SHA256SUMS (scripts/release): signed where
+# SIGN_CERT and SIGN_KEY name the owner's Authenticode certificate and key (TIMESTAMP_URL a
+# time-stamp server) and GPG_KEY an OpenPGP key.
+release:
+	@scripts/install-deps release
+	@SIGN_CERT="$(SIGN_CERT)" SIGN_KEY="$(SIGN_KEY)" TIMESTAMP_URL="$(TIMESTAMP_URL)" GPG_KEY="$(GPG_KEY)" \
+	  scripts/release dist
+
+# The release built twice, from two clones, in other settings, and compared (scripts/release-check).
+release-check:
+	@scripts/install-deps release
+	@scripts/release-check
