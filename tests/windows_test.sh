@@ -75,6 +75,13 @@ check "Tarvik.exe: stack protector" yes "$(grep -qa 'stack smashing detected' "$
 # at their preferred place: the MSI is the package to recommend where that matters.
 hardened "the installer" "$build/Tarvik-"*"-setup.exe" no
 
+# The project's version, which every package names.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+check "the installer's version resource" "$version" \
+  "$(strings -el "$build/Tarvik-$version-setup.exe" | grep -A1 -x ProductVersion | tail -1)"
+check "the MSI's version" "$version" \
+  "$(msiinfo export "$build/Tarvik-$version-x64.msi" Property | awk '$1 == "ProductVersion" { print $2 }' | tr -d '\r')"
+
 # Room for the window at 200 %.
 start_xvfb 1920x1200x24
 use_prefix 96
@@ -91,7 +98,7 @@ check "uninstaller" yes "$([ -f "$installed/Uninstall.exe" ] && echo yes)"
 check "Start-menu shortcut" yes "$([ -f "$shortcut" ] && echo yes)"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvik'
 entry=$($wine reg query "$key" </dev/null 2>/dev/null | tr -d '\r')
-for value in "DisplayName    REG_SZ    Tarvik" "DisplayVersion    REG_SZ    0.1.0" \
+for value in "DisplayName    REG_SZ    Tarvik" "DisplayVersion    REG_SZ    $version" \
   "Publisher    REG_SZ    The Tarvik developers" "DisplayIcon    REG_SZ    C:\\Program Files\\Tarvik\\Tarvik.exe,0" \
   'QuietUninstallString    REG_SZ    "C:\Program Files\Tarvik\Uninstall.exe" /S' "EstimatedSize    REG_DWORD"; do
   check "Add/Remove Programs: ${value%%    *}" yes "$(grep -qF "$value" <<<"$entry" && echo yes)"
@@ -113,7 +120,6 @@ check "uninstalled: Add/Remove Programs entry" no \
 # The MSI, as an administrator deploys it: installed silently, the program from its shortcut;
 # a newer version's MSI replaces it (one entry, the newer version); removed silently, nothing
 # left: files, shortcut, entry, the shortcut's registry value.
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 msiexec() { $wine msiexec "$1" "$($wine winepath -w "$2" 2>/dev/null | tr -d '\r')" /qn </dev/null >/dev/null 2>&1; }
 entries() {  # the Add/Remove Programs entries named Tarvik, as "version" lines
   $wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s </dev/null 2>/dev/null | tr -d '\r' |

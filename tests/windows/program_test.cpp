@@ -172,8 +172,9 @@ TEST(Program, CarriesItsVersionInformation) {
                : std::wstring();
   };
   EXPECT_EQ(value(L"ProductName"), L"Tarvik");
-  EXPECT_EQ(value(L"ProductVersion"), L"0.1.0");
-  EXPECT_EQ(value(L"FileVersion"), L"0.1.0");
+  // The project's version.
+  EXPECT_EQ(value(L"ProductVersion"), TARVIK_VERSION);
+  EXPECT_EQ(value(L"FileVersion"), TARVIK_VERSION);
   EXPECT_EQ(value(L"OriginalFilename"), L"Tarvik.exe");
   EXPECT_EQ(value(L"FileDescription"), L"Tarvik: two resistors in parallel and in series");
 }
