@@ -56,6 +56,9 @@ use_prefix() {
 }
 reg_add() { $wine reg add "$1" /v "$2" /d "$3" /t "${4:-REG_SZ}" /f </dev/null >/dev/null 2>&1; }
 
+# The project's version, which every package names.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+
 # Each Windows program randomised in its place (with 64-bit entropy) and never run from data
 # pages; Tarvik.exe with the relocations that randomising needs, and its stack protector.
 pe_flags() { x86_64-w64-mingw32-objdump -p "$1" | sed -n '/^DllCharacteristics/,/^SizeOf/p' | grep -oE 'HIGH_ENTROPY_VA|DYNAMIC_BASE|NX_COMPAT' | sort | tr '\n' ' '; }
@@ -73,10 +76,8 @@ hardened Tarvik.exe "$packed" yes
 check "Tarvik.exe: stack protector" yes "$(grep -qa 'stack smashing detected' "$packed" && echo yes)"
 # Debian's NSIS links its stubs without relocations, so the installer and the uninstaller load
 # at their preferred place: the MSI is the package to recommend where that matters.
-hardened "the installer" "$build/Tarvik-"*"-setup.exe" no
+hardened "the installer" "$build/Tarvik-$version-setup.exe" no
 
-# The project's version, which every package names.
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 check "the installer's version resource" "$version" \
   "$(strings -el "$build/Tarvik-$version-setup.exe" | grep -A1 -x ProductVersion | tail -1)"
 check "the MSI's version" "$version" \
@@ -90,7 +91,7 @@ ctest --test-dir "$build" --output-on-failure || exit 1
   "$here/wine_run.sh" "$build/tarvik-probe.exe" || exit 1
 
 # The installer and the installed program.
-"$here/wine_run.sh" "$build/Tarvik-"*"-setup.exe" /S </dev/null || { echo "FAIL: the silent install"; exit 1; }
+"$here/wine_run.sh" "$build/Tarvik-$version-setup.exe" /S </dev/null || { echo "FAIL: the silent install"; exit 1; }
 installed="$WINEPREFIX/drive_c/Program Files/Tarvik"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tarvik.lnk"
 check "installed program" yes "$([ -f "$installed/Tarvik.exe" ] && cmp -s "$installed/Tarvik.exe" "$packed" && echo yes)"

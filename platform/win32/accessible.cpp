@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include "platform/win32/text.h"
+
 namespace tarvik {
 namespace {
 
@@ -11,12 +13,6 @@ const IID& kIAccessible = __uuidof(IAccessible);
 constexpr UINT_PTR kSubclass = 0x7A11;  // ours among the window's subclasses
 
 bool Self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
-
-std::wstring TextOf(HWND window) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 HRESULT Give(const std::wstring& text, BSTR* out) {
   if (!out) return E_POINTER;
@@ -79,7 +75,7 @@ class TAccessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!Self(child)) return system_->get_accName(child, name);
     if (!IsWindow(window_)) return E_FAIL;
-    return Give(TextOf(window_), name);
+    return Give(WindowText(window_), name);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (!Self(child)) return system_->get_accRole(child, role);

@@ -12,11 +12,7 @@ TEdit::TEdit(TForm* form, const TControlDescription& description) : TControl(for
   SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
 }
 
-std::string TEdit::Text() const {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
-  return ToText(text);
-}
+std::string TEdit::Text() const { return ToText(WindowText(handle_)); }
 
 void TEdit::SetText(const std::string& text) {
   const std::wstring shown = FromText(text);

@@ -24,4 +24,10 @@ std::string ToText(const std::wstring& s) {
 std::wstring FromText(const std::string& text) { return Widen(CP_ACP, text); }
 std::wstring FromUtf8(const std::string& text) { return Widen(CP_UTF8, text); }
 
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 }  // namespace tarvik
