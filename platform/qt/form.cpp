@@ -10,6 +10,7 @@
 #include "platform/qt/button.h"
 #include "platform/qt/edit.h"
 #include "platform/events.h"
+#include "platform/qt/label.h"
 #include "platform/qt/radio_button.h"
 #include "platform/qt/surface.h"
 #include "platform/rtl/contrast.h"
@@ -85,6 +86,8 @@ void TForm::Loaded(const TMethodTable& methods) {
   for (QWidget* w : findChildren<QWidget*>()) {
     ApplyColor(w);
     ApplyFont(w);
+    // The description's size is its text's in the original's font, not this one's.
+    if (auto* label = qobject_cast<TLabel*>(w)) label->AutoSize();
     w->installEventFilter(this);
     if (auto* button = qobject_cast<TButton*>(w)) button->OnClick = Handler(w, "OnClick", methods);
     if (auto* radio = qobject_cast<TRadioButton*>(w)) radio->OnClick = Handler(w, "OnClick", methods);

@@ -9,9 +9,14 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TLabel::changeEvent(QEvent* e) {
-  QLabel::changeEvent(e);
-  if (e->type() == QEvent::FontChange) adjustSize();
+void TLabel::AutoSize() { resize(sizeHint()); }
+
+bool TLabel::event(QEvent* e) {
+  const bool handled = QLabel::event(e);
+  // A new font, its own or the form's, and a screen of another resolution, whose fonts
+  // measure anew, resize it.
+  if (e->type() == QEvent::FontChange || e->type() == QEvent::ScreenChangeInternal) AutoSize();
+  return handled;
 }
 
 }  // namespace tarvik

@@ -13,8 +13,11 @@ class TLabel : public QLabel, public TObject {
  public:
   explicit TLabel(QWidget* parent = nullptr);
 
+  // Takes the size of its text in the font that draws it; its top-left corner stays.
+  void AutoSize();
+
  protected:
-  void changeEvent(QEvent* e) override;  // a new font resizes it
+  bool event(QEvent* e) override;
 };
 
 }  // namespace tarvik

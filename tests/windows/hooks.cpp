@@ -61,6 +61,52 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK SetSysColorsOnRequest(int code
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
+// WH_CALLWNDPROC: on the message "TarvikTestMeasureTexts" to the form, each child window's
+// text measured in the font it is drawn in (WM_GETFONT): its extent in "TextWidth" and
+// "TextHeight", and in "InkRight" one past the last column its glyphs colour when drawn
+// whole, unclipped, from the text's start.
+BOOL CALLBACK MeasureText(HWND child, LPARAM) {
+  wchar_t text[256] = {};
+  const int n = GetWindowTextW(child, text, 256);
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text, n, &size);
+  // Room for any overhang beyond the extent: as much again as the text is high.
+  const int width = size.cx + 2 * size.cy + 1, height = size.cy + 1;
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+  const RECT all{0, 0, width, height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  TextOutW(dc, 0, 0, text, n);
+  int ink_right = 0;
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y)
+      if ((GetPixel(dc, x, y) & 0xFFFFFF) != 0xFFFFFF) ink_right = x + 1;
+  SelectObject(dc, old_bitmap);
+  SelectObject(dc, old_font);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  const auto put = [child](const wchar_t* property, int v) {
+    SetPropW(child, property, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(v)));
+  };
+  put(L"TextWidth", size.cx);
+  put(L"TextHeight", size.cy);
+  put(L"InkRight", ink_right);
+  return TRUE;
+}
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK MeasureTextsOnRequest(int code, WPARAM wparam, LPARAM lparam) {
+  static const UINT request = RegisterWindowMessageW(L"TarvikTestMeasureTexts");
+  const CWPSTRUCT* msg = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code == HC_ACTION && msg->message == request) EnumChildWindows(msg->hwnd, MeasureText, 0);
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
 // WH_CALLWNDPROC: what Windows sends a window that has moved to a monitor of another scale
 // (Wine has one scale for all): on the message "TarvikTestDpiChanged", WM_DPICHANGED to the
 // window with the scale in wparam and the suggested window rectangle, which lparam packs as

@@ -67,6 +67,67 @@ std::vector<std::pair<std::string, HWND>> WindowedControls(const Program& p) {
           {"RadioButton2", p.Radio(2)}, {"RadioButton3", p.Radio(3)}};
 }
 
+RECT OnScreen(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The colour most of the picture has.
+unsigned Commonest(const Pixels& picture) {
+  std::map<unsigned, int> counts;
+  for (const unsigned c : picture.rgb) ++counts[c];
+  return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// One past the last column of the screen's rectangle that holds a pixel unlike the colour
+// most of the rectangle has: where the ink of a text shown there ends.
+int ShownInkRight(const RECT& r) {
+  const Pixels shown = Screen(r);
+  const unsigned ground = Commonest(shown);
+  int right = 0;
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = right; x < shown.width; ++x)
+      if (shown.At(x, y) != ground) right = x + 1;
+  return right;
+}
+
+// Every text whole in the font its control draws it in, as the program measures it (a hook
+// in its thread): each label's text inside its window, ink and all, and shown whole; each edit field's start
+// text inside its margins; each caption inside its button, a unit button's beside its circle.
+void ExpectNoTextCut(const Program& p, int dpi) {
+  const Hook measure(p, WH_CALLWNDPROC, "MeasureTextsOnRequest");
+  DWORD_PTR unused;
+  SendMessageTimeoutW(p.Form(), RegisterWindowMessageW(L"TarvikTestMeasureTexts"), 0, 0, SMTO_NORMAL, 60000, &unused);
+  for (HWND c = FindWindowExW(p.Form(), nullptr, nullptr, nullptr); c; c = FindWindowExW(p.Form(), c, nullptr, nullptr)) {
+    const std::wstring text = TextOf(c);
+    const std::string name = "\"" + std::string(text.begin(), text.end()) + "\" at " + std::to_string(dpi);
+    RECT r;
+    GetClientRect(c, &r);
+    if (r.right == 0 || text.empty()) continue;  // the announcer, which shows nothing
+    const int width = Counted(c, L"TextWidth"), ink = Counted(c, L"InkRight");
+    int room = r.right;
+    if (c == p.Button2()) {
+      room -= 2 * MulDiv(4, dpi, 96);  // its edges
+    } else if (ClassOf(c) == L"Button") {
+      room -= MulDiv(18, dpi, 96);  // its circle
+    } else if (ClassOf(c) == L"Edit") {
+      const LRESULT margins = SendMessageW(c, EM_GETMARGINS, 0, 0);
+      room -= LOWORD(margins) + HIWORD(margins);
+    } else {
+      std::printf("%ls at %d dpi: %ld x %ld, its text %d x %d\n", text.c_str(), dpi, r.right, r.bottom, width,
+                  Counted(c, L"TextHeight"));
+      EXPECT_LE(Counted(c, L"TextHeight"), r.bottom) << name;
+      // In the window's pixels, a label's ink ends where the whole text's does, not at its edge.
+      EXPECT_EQ(ShownInkRight(OnScreen(c)), ink) << name;
+    }
+    EXPECT_GT(width, 0) << name;
+    EXPECT_LE(width, room) << name;
+    EXPECT_LE(ink, room) << name;
+  }
+}
+
 // The form laid out at a scale: its client area and every control at their places and sizes
 // times the scale, and the picture drawn for the scale (platform/rtl/picture_scale.h), pixel
 // for pixel, over the circuits, where no control lies; at a scale of its own, not the 100 %
@@ -96,6 +157,7 @@ void ExpectLaidOutAt(const Program& p, int dpi) {
     }
     EXPECT_TRUE(placed) << d.Name << " at " << dpi;
   }
+  ExpectNoTextCut(p, dpi);
   const int percent = PictureScaleFor(MulDiv(dpi, 100, 96));
   const std::wstring name = percent == 100 ? L"BACKGROUND" : L"BACKGROUND_" + std::to_wstring(percent);
   const Pixels picture = Resource(name.c_str());
@@ -356,10 +418,9 @@ struct Legibility {
 };
 Legibility Read(const RECT& r) {
   const Pixels shown = Screen(r);
+  const unsigned background = Commonest(shown);
   std::map<unsigned, int> counts;
   for (const unsigned c : shown.rgb) ++counts[c];
-  const unsigned background =
-      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
   Legibility l;
   for (const auto& [colour, n] : counts) {
     const double c = Contrast(colour, background);
@@ -382,9 +443,7 @@ std::vector<std::pair<std::string, RECT>> TextsOf(const Program& p) {
     texts.emplace_back(c.Name, r);
   }
   for (const auto& [name, window] : WindowedControls(p)) {
-    RECT r;
-    GetClientRect(window, &r);
-    MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    RECT r = OnScreen(window);
     if (ClassOf(window) == L"Button" && window != p.Button2()) r.left += Scaled(18);  // past the circle
     texts.emplace_back(name, r);
   }
@@ -414,9 +473,7 @@ TEST(Program, EveryTextReadsInTheSystemsColoursAndAfterTheyChange) {
   DWORD_PTR unused;
   SendMessageTimeoutW(p.Form(), RegisterWindowMessageW(L"TarvikTestSysColors"), !dark, 0, SMTO_NORMAL, 60000, &unused);
   // Redrawn once the input field shows the new window colour.
-  RECT field;
-  GetClientRect(p.Edit4(), &field);
-  MapWindowPoints(p.Edit4(), HWND_DESKTOP, reinterpret_cast<POINT*>(&field), 2);
+  const RECT field = OnScreen(p.Edit4());
   const unsigned ground = dark ? 0xFFFFFF : 0x000000;
   ASSERT_TRUE(WaitFor([&] { return Screen(field).At(field.right - field.left - 2, 1) == ground; }))
       << "not redrawn in the new colours";
@@ -426,10 +483,7 @@ TEST(Program, EveryTextReadsInTheSystemsColoursAndAfterTheyChange) {
   p.Click(p.Button2());
   const HWND box = p.Box(L"TMessageForm");
   ASSERT_NE(box, nullptr);
-  RECT text;
-  const HWND label = FindWindowExW(box, nullptr, L"Static", nullptr);
-  GetClientRect(label, &text);
-  MapWindowPoints(label, HWND_DESKTOP, reinterpret_cast<POINT*>(&text), 2);
+  const RECT text = OnScreen(FindWindowExW(box, nullptr, L"Static", nullptr));
   EXPECT_TRUE(WaitFor([&] { return Read(text).pixels >= 10; }, 10))
       << "the message box's text at " << Read(text).contrast << " : 1";
 }
