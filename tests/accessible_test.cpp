@@ -117,6 +117,37 @@ TEST_F(WindowTest, AFieldsTextBetweenTwoOffsetsEndsAtTheSecondOrAtTheEndForMinus
   for (const auto& c : cases) EXPECT_EQ(t->text(c.start, c.end).toStdString(), c.text) << c.start << ", " << c.end;
 }
 
+// A selection reads as [start, end), whether a reader made it or the user in the field, and
+// either way round.
+TEST_F(WindowTest, ASelectionReadsFromItsStartToItsEndWhoeverMadeIt) {
+  Type(form->Edit4, "abcdefgh 123456");
+  QAccessibleTextInterface* t = TextOf(form->Edit4);
+  const struct {
+    bool by_reader;
+    int from, to;  // a reader's start and end; the field's start and length
+    TextSpan read;
+    QString selected;
+  } cases[] = {
+      {true, 2, 5, {2, 5}, "cde"},        {true, 0, 15, {0, 15}, "abcdefgh 123456"},
+      {true, 9, 99, {9, 15}, "123456"},   {false, 6, 4, {6, 10}, "gh 1"},
+      {false, 10, -4, {6, 10}, "gh 1"},  // from 10 back to 6
+  };
+  for (const auto& c : cases) {
+    if (c.by_reader)
+      t->setSelection(0, c.from, c.to);
+    else
+      form->Edit4->setSelection(c.from, c.to);
+    int start = -1, end = -1;
+    t->selection(0, &start, &end);
+    EXPECT_EQ(TextSpan(start, end), c.read) << c.from << ", " << c.to;
+    EXPECT_EQ(t->selectionCount(), 1);
+    EXPECT_EQ(form->Edit4->selectedText(), c.selected);
+  }
+  t->removeSelection(0);
+  EXPECT_EQ(t->selectionCount(), 0);
+  EXPECT_FALSE(form->Edit4->hasSelectedText());
+}
+
 // There is no character at the end of the text or beyond it, nor before its start.
 TEST_F(WindowTest, NoCharacterBoxOutsideTheText) {
   Type(form->Edit4, "4,7K");

@@ -34,7 +34,7 @@ TEST(Pictures, EachScaleShowsItsOwnPictureAndBetweenTwoTheLarger) {
   for (const auto& [percent, suffix] : suffixes) EXPECT_EQ(tarvik::PictureSuffix(percent), suffix);
 }
 
-// The wires of the circuits in the 100 % picture, away from their ends and crossings: the
+// The wires of the circuits in the 100 % picture, one pixel wide, away from their ends and crossings: the
 // horizontal ones at their y from x 90 to 200, the vertical ones at their x over a stretch.
 struct Wire {
   bool horizontal;
@@ -53,17 +53,19 @@ TEST(Pictures, EveryScalesWiresAreWholeBlackPixelsWithNoGreyEdge) {
     ASSERT_EQ(picture.size(), QSize(std::lround(867 * s), std::lround(458 * s)));
     for (const Wire& w : kWires) {
       // Across the wire, from a pixel before it to one after it, at each place along it.
+      // Black on the whole pixels that the wire's edges round to (one at least), white around.
       const int across_from = std::lround((w.at - 1) * s), across_to = std::lround((w.at + 2) * s);
+      const int first = std::lround(w.at * s), end = std::max<int>(std::lround((w.at + 1) * s), first + 1);
+      int wrong = 0;
+      std::string where;
       for (int along = std::lround(w.from * s); along <= std::lround(w.to * s); ++along) {
-        int black = 0, other = 0;
         for (int across = across_from; across < across_to; ++across) {
           const QRgb c = w.horizontal ? picture.pixel(along, across) : picture.pixel(across, along);
-          black += c == qRgb(0, 0, 0);
-          other += c != qRgb(0, 0, 0) && c != qRgb(255, 255, 255);
+          if (c == (first <= across && across < end ? qRgb(0, 0, 0) : qRgb(255, 255, 255))) continue;
+          if (!wrong++) where = std::to_string(across) + " across at " + std::to_string(along) + " along";
         }
-        EXPECT_GE(black, 1) << (w.horizontal ? "y " : "x ") << w.at << " at " << along;
-        EXPECT_EQ(other, 0) << (w.horizontal ? "y " : "x ") << w.at << " at " << along;
       }
+      EXPECT_EQ(wrong, 0) << (w.horizontal ? "y " : "x ") << w.at << ", first " << where;
     }
   }
 }

@@ -137,6 +137,13 @@ for unit in units:
     check(f"{unit} is one of the group", sorted(units), sorted(relations(controls[unit]).get("member-of", [])))
 check("KOhm alone is checked", ["KOhm"], [u for u in units if "checked" in states(controls[u])])
 
+# The announcer: hidden from a reader walking the window until there is something to say.
+announcers = [c for c in children(with_window) if c.get_role_name() == "notification"]
+check("one announcer", 1, len(announcers))
+announcer = announcers[0]
+check("before any result the announcer is hidden and says nothing", (False, False, ""),
+      ("showing" in states(announcer), "visible" in states(announcer), announcer.get_name()))
+
 # Each label tied to its field, the field keeping its own name.
 for label, field in [("R_par:", "R_par"), ("R1:", "R1"), ("R2", "R2"), ("R_ser:", "R_ser")]:
     labels = [c for c in children(with_window) if c.get_role_name() == "label" and c.get_name() == label]
@@ -196,6 +203,15 @@ check("the error box's text is German throughout", ({"language": "de"}, 0, len("
       (dict(attributes), start, end))
 keys("Return")
 wait_for("the error box closed", lambda: window("alert", "Tarvik") is None)
+
+# A CALC that succeeds: the announcer shows its results.
+Atspi.EditableText.set_text_contents(r1, "10K")
+Atspi.Component.grab_focus(controls["CALC"])
+wait_for("the focus on CALC", lambda: "focused" in states(controls["CALC"]))
+keys("space")
+said = "R_par 3.197 KOhm, R_ser 14.700 KOhm"
+wait_for("the results announced", lambda: announcer.get_name() == said)
+check("the announcer shows the results", (True, True), ("showing" in states(announcer), "visible" in states(announcer)))
 
 if failures:
     print(f"atspi: {failures} checks failed")
