@@ -14,11 +14,22 @@ struct TDrawColours {
   COLORREF text, background;
 };
 
+// What the colours are taken from: the system's colours and whether a contrast theme is on.
+struct TSystemColours {
+  COLORREF window_text, window, button_text, button_face;
+  bool contrast_theme;
+};
+TSystemColours SystemColours();  // of the moment
+
+// Whether an answer to SPI_GETHIGHCONTRAST (whether it was given, and what it holds) puts a
+// contrast theme on.
+bool ContrastThemeOn(bool answered, const HIGHCONTRASTW& theme);
+
 // A surface whose background the description fixes: an edit field's text area (a field) or
 // the form, a label, a radio button (the rest).
-TDrawColours FixedColours(COLORREF fixed, bool field);
+TDrawColours FixedColours(COLORREF fixed, bool field, const TSystemColours& system = SystemColours());
 
 // The face of the system's dialogs, as our message box draws it.
-TDrawColours DialogColours();
+TDrawColours DialogColours(const TSystemColours& system = SystemColours());
 
 }  // namespace tarvik

@@ -36,9 +36,9 @@ std::wstring Take(BSTR s) {
   return text;
 }
 
-Accessible ObjectOf(HWND window) {
+Accessible ObjectOf(HWND window, long object = OBJID_CLIENT) {
   IAccessible* a = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, kIAccessible, reinterpret_cast<void**>(&a)))) return {};
+  if (FAILED(AccessibleObjectFromWindow(window, object, kIAccessible, reinterpret_cast<void**>(&a)))) return {};
   return Accessible(a);
 }
 
@@ -259,6 +259,28 @@ TEST(Accessibility, TheFormAndEachControlTellTheirNameRoleStateAndValue) {
   p.Click(p.Radio(3));
   ASSERT_TRUE(WaitFor([&] { return p.Checked(p.Radio(3)); })) << p.Describe();
   ExpectChildren(p, windows, p.Radio(3), L"R_par 3197.000 Ohm, R_ser 14700.000 Ohm");
+}
+
+// Only the client object of a window is ours: its window object (the frame a reader walks
+// through) and its caret are the system's, whatever our object says of the client.
+TEST(Accessibility, TheWindowAndCaretObjectsOfOurControlsAreTheSystems) {
+  Com com;
+  Program p;
+  p.Activate();
+  p.WaitActive();
+  const HWND label = FindWindowExW(p.Form(), nullptr, L"Static", nullptr);
+  for (const HWND w : {p.Button2(), p.Radio(2), label}) {
+    const std::string name = Print(TextOf(w));
+    const Accessible window = ObjectOf(w, OBJID_WINDOW);
+    ASSERT_TRUE(window) << name;
+    // Windows' says it is a window; Wine's gives no role at all.
+    const long role = Read(window.get()).role;
+    EXPECT_TRUE(role == ROLE_SYSTEM_WINDOW || role == 0) << name << ": " << Role(role);
+    // Wine makes no caret object; Windows makes the system's, with its own role.
+    if (const Accessible caret = ObjectOf(w, OBJID_CARET)) {
+      EXPECT_EQ(Role(Read(caret.get()).role), Role(ROLE_SYSTEM_CARET)) << name;
+    }
+  }
 }
 
 TEST(Accessibility, OurMessageBoxIsADialogWithItsTextAndItsButton) {

@@ -47,15 +47,16 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK ClickRadioOnFocus(int code, WP
 // WH_CALLWNDPROC: the system's colours changed in the program's own process, as a new theme
 // changes them (another process's SetSysColors does not reach it under Wine): on the message
 // "TarvikTestSysColors", the window text and its ground and those of buttons become white on
-// black (wparam 1) or black on white (0).
+// black (wparam 1) or black on white (0); or (2) the window text navy, the buttons' black, on
+// white.
 extern "C" __declspec(dllexport) LRESULT CALLBACK SetSysColorsOnRequest(int code, WPARAM wparam, LPARAM lparam) {
   static const UINT request = RegisterWindowMessageW(L"TarvikTestSysColors");
   const CWPSTRUCT* msg = reinterpret_cast<const CWPSTRUCT*>(lparam);
   if (code == HC_ACTION && msg->message == request) {
-    const COLORREF text = msg->wParam ? RGB(255, 255, 255) : RGB(0, 0, 0);
-    const COLORREF ground = msg->wParam ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    const COLORREF text = msg->wParam == 1 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    const COLORREF ground = msg->wParam == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255);
     const int elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT};
-    const COLORREF values[] = {ground, text, ground, text};
+    const COLORREF values[] = {ground, msg->wParam == 2 ? RGB(0, 0, 128) : text, ground, text};
     SetSysColors(4, elements, values);
   }
   return CallNextHookEx(nullptr, code, wparam, lparam);

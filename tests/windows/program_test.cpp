@@ -413,16 +413,18 @@ double Contrast(unsigned a, unsigned b) {
 // most of the rectangle has, the text the pixels that stand out from it most. A text that
 // fails has no pixel at 4.5 : 1; one that is not there has fewer than a letter's.
 struct Legibility {
+  unsigned background = 0;
   double contrast = 1;  // of the text's colour on the background
   int pixels = 0;       // of the text at 4.5 : 1 or more
+  std::map<unsigned, int> counts;  // of each colour
 };
 Legibility Read(const RECT& r) {
   const Pixels shown = Screen(r);
-  const unsigned background = Commonest(shown);
-  std::map<unsigned, int> counts;
-  for (const unsigned c : shown.rgb) ++counts[c];
   Legibility l;
-  for (const auto& [colour, n] : counts) {
+  l.background = Commonest(shown);
+  for (const unsigned c : shown.rgb) ++l.counts[c];
+  const unsigned background = l.background;
+  for (const auto& [colour, n] : l.counts) {
     const double c = Contrast(colour, background);
     l.contrast = std::max(l.contrast, c);
     if (c >= 4.5) l.pixels += n;
@@ -450,17 +452,33 @@ std::vector<std::pair<std::string, RECT>> TextsOf(const Program& p) {
   return texts;
 }
 
+// The fixed ground a text of the description stands on, as 0xRRGGBB (a label without a colour
+// has the form's); none (-1) where the system's colours fill it.
+long FixedGround(const std::string& name) {
+  for (const auto& c : Ui::kTForm1Controls) {
+    if (name != c.Name) continue;
+    const int n = c.Color >= 0 ? c.Color : c.Class == TControlClass::Label ? Ui::kTForm1.Color : -1;
+    return n < 0 ? -1 : (n & 0xFF) << 16 | (n & 0xFF00) | (n >> 16 & 0xFF);
+  }
+  return -1;
+}
+
 void ExpectReadable(const Program& p, const char* colours) {
   for (const auto& [name, r] : TextsOf(p)) {
     WaitFor([&] { return Read(r).pixels >= 10; }, 5);  // drawn, where the window has just opened
     const Legibility l = Read(r);
-    std::printf("%s, %s: %.2f : 1\n", colours, name.c_str(), l.contrast);
+    std::printf("%s, %s: %.2f : 1 on %06x\n", colours, name.c_str(), l.contrast, l.background);
     EXPECT_GE(l.pixels, 10) << colours << ": " << name << " at " << l.contrast << " : 1";
+    // With no contrast theme (Wine has none) the description's grounds stay, to the bit.
+    if (FixedGround(name) >= 0) {
+      EXPECT_EQ(l.background, static_cast<unsigned>(FixedGround(name))) << colours << ": " << name;
+    }
   }
 }
 
 // Every text, in the system's colours of this prefix and in the opposite ones set while the
-// program runs, stands out from what it is drawn on; so does our message box's.
+// program runs, stands out from what it is drawn on, the fixed grounds kept; a new window text
+// reaches every text drawn in it; our message box's text stands out too.
 TEST(Program, EveryTextReadsInTheSystemsColoursAndAfterTheyChange) {
   const bool dark = Contrast(0xFFFFFF, GetSysColor(COLOR_WINDOWTEXT) & 0xFFFFFF) < 4.5;  // light text
   Program p;
@@ -478,6 +496,17 @@ TEST(Program, EveryTextReadsInTheSystemsColoursAndAfterTheyChange) {
   ASSERT_TRUE(WaitFor([&] { return Screen(field).At(field.right - field.left - 2, 1) == ground; }))
       << "not redrawn in the new colours";
   ExpectReadable(p, dark ? "changed to light" : "changed to dark");
+
+  // A window text that shows as itself on every light ground: the labels, the unit buttons and
+  // the results take it.
+  SendMessageTimeoutW(p.Form(), RegisterWindowMessageW(L"TarvikTestSysColors"), 2, 0, SMTO_NORMAL, 60000, &unused);
+  constexpr unsigned kNavy = 0x000080;
+  for (const auto& [name, r] : TextsOf(p)) {
+    if (name == "Button2" || name == "Edit4" || name == "Edit5") continue;  // the system's own colours
+    const auto navy = [&, r = r] { return Read(r).counts[kNavy]; };
+    WaitFor([&] { return navy() >= 10; }, 10);
+    EXPECT_GE(navy(), 10) << name << " not in the new window text";
+  }
 
   p.Enter(p.Edit4(), L"abc");
   p.Click(p.Button2());
