@@ -5,11 +5,13 @@ FUZZ_BUILD ?= build-fuzz
 CROSS_BUILD ?= build-aarch64
 ARMHF_BUILD ?= build-armhf
 WINDOWS_BUILD ?= build-windows
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversion parser number_text xsettings
 
 .PHONY: deps configure build test bench startup-bench run package fuzz cross-package cross-test windows windows-test \
-  release release-check
+  web web-run web-test release release-check
 
 deps:
 	@scripts/install-deps
@@ -90,6 +92,27 @@ windows: build
 # at 100 % and 200 %; the installer and the uninstaller.
 windows-test: windows
 	@tests/windows_test.sh $(WINDOWS_BUILD) $(BUILD)
+
+# The page for the browser, built with emscripten and this machine's build of the tools: the
+# static site in $(WEB_BUILD)/site/ and the probe for node, $(WEB_BUILD)/tarvik-probe.js.
+web: build
+	@scripts/install-deps web
+	@cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DTARVIK_HOST_BUILD=$(abspath $(BUILD))
+	@cmake --build $(WEB_BUILD) -j
+
+# The site on this machine, for a browser here (a page opened as a file cannot run).
+web-run: web
+	@echo "Tarvik: http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+# The core's tests under node, the node probe against this machine's, and the page in Debian's
+# Chromium, driven by playwright-core (tests/web).
+web-test: web
+	@ctest --test-dir $(WEB_BUILD) --output-on-failure
+	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- \
+	  tests/node_run.sh $(WEB_BUILD)/tarvik-probe.js
+	@tests/web/web_test.sh $(WEB_BUILD)/site
 
 # Every package of this commit into dist/, with SHA256SUMS (scripts/release): signed where
 # SIGN_CERT and SIGN_KEY name the owner's Authenticode certificate and key (TIMESTAMP_URL a

@@ -8,6 +8,9 @@
 if(TARVIK_FUZZ)
   return()  # libFuzzer's own instrumentation; nothing of it is shipped
 endif()
+if(EMSCRIPTEN)
+  return()  # WebAssembly checks every access to its memory and cannot write its code
+endif()
 add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
 if(WIN32)
   # The driver links the stack protector's library (libssp) where it is asked for at the link.

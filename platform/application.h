@@ -12,6 +12,8 @@
 
 #if defined(_WIN32)
 #include "platform/win32/application.h"
+#elif defined(__EMSCRIPTEN__)
+#include "platform/web/application.h"
 #else
 #include "platform/qt/application.h"
 #endif

@@ -4,6 +4,8 @@
 
 #if defined(_WIN32)
 #include "platform/win32/button.h"
+#elif defined(__EMSCRIPTEN__)
+#include "platform/web/button.h"
 #else
 #include "platform/qt/button.h"
 #endif

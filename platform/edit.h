@@ -6,6 +6,8 @@
 
 #if defined(_WIN32)
 #include "platform/win32/edit.h"
+#elif defined(__EMSCRIPTEN__)
+#include "platform/web/edit.h"
 #else
 #include "platform/qt/edit.h"
 #endif

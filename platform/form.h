@@ -12,6 +12,8 @@
 
 #if defined(_WIN32)
 #include "platform/win32/form.h"
+#elif defined(__EMSCRIPTEN__)
+#include "platform/web/form.h"
 #else
 #include "platform/qt/form.h"
 #endif

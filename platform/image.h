@@ -4,6 +4,8 @@
 
 #if defined(_WIN32)
 #include "platform/win32/image.h"
+#elif defined(__EMSCRIPTEN__)
+#include "platform/web/image.h"
 #else
 #include "platform/qt/image.h"
 #endif

@@ -3,6 +3,8 @@
 
 #if defined(_WIN32)
 #include "platform/win32/label.h"
+#elif defined(__EMSCRIPTEN__)
+#include "platform/web/label.h"
 #else
 #include "platform/qt/label.h"
 #endif

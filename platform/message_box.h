@@ -11,6 +11,8 @@
 
 #if defined(_WIN32)
 #include "platform/win32/message_box.h"
+#elif defined(__EMSCRIPTEN__)
+#include "platform/web/message_box.h"
 #else
 #include "platform/qt/message_box.h"
 #endif

@@ -8,6 +8,8 @@
 
 #if defined(_WIN32)
 #include "platform/win32/radio_button.h"
+#elif defined(__EMSCRIPTEN__)
+#include "platform/web/radio_button.h"
 #else
 #include "platform/qt/radio_button.h"
 #endif

@@ -1,4 +1,4 @@
-// The window description as the Win32 build holds it (ui-to-win32's data) against the same
+// The window description as the Win32 build holds it (ui-to-description's data) against the same
 // description as Qt's own uic reads it: every control, with its class, place, text, colour,
 // font, picture, handler, tab order, the field a label names and the accessible name, and the
 // form's settings.
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <set>
 
-#include "Unit2_description.h"  // ui-to-win32
+#include "Unit2_description.h"  // ui-to-description
 #include "ui_Unit2.h"           // uic
 
 namespace tarvik::testing {

@@ -14,16 +14,10 @@
 #include "platform/qt/radio_button.h"
 #include "platform/qt/surface.h"
 #include "platform/rtl/contrast.h"
+#include "platform/rtl/fonts.h"
 
 namespace tarvik {
 namespace {
-
-// The fonts the window descriptions name, and what stands in for them here.
-QString FontFamily(const QString& name) {
-  if (name == "Terminal") return "DejaVu Sans Mono";
-  if (name == "MS Sans Serif") return "DejaVu Sans";
-  return name;
-}
 
 // The system's text colour where it reads on the fixed background; where it does not (the
 // light text of a dark desktop on the window's light panel), black.
@@ -53,7 +47,9 @@ void ApplyColor(QWidget* w) {
 void ApplyFont(QWidget* w) {
   const QVariant name = w->property("FontName");
   if (!name.isValid()) return;
-  QFont font(FontFamily(name.toString()));
+  const QByteArray named = name.toString().toUtf8();
+  const std::string_view family = SubstituteFont(std::string_view(named.constData(), named.size()));
+  QFont font(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
   font.setPixelSize(std::abs(w->property("FontHeight").toInt()));
   // The face's regular style: nothing, bold or italic, taken over from the desktop's font.
   font.setResolveMask(QFont::AllPropertiesResolved);

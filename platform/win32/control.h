@@ -9,7 +9,7 @@
 
 #include "platform/rtl/object.h"
 #include "platform/win32/colours.h"
-#include "platform/win32/description.h"
+#include "platform/rtl/description.h"
 
 namespace tarvik {
 

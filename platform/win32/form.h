@@ -18,7 +18,7 @@
 
 #include "platform/win32/accessible.h"
 #include "platform/win32/control.h"
-#include "platform/win32/description.h"
+#include "platform/rtl/description.h"
 
 namespace tarvik {
 

@@ -1,11 +1,11 @@
-// ui-to-win32 FORM.ui UI.h DESCRIPTION.h: the window description made into code for the Win32
-// platform, in the shape uic gives it for Qt: UI.h holds a class Ui::<class> with a reference
+// ui-to-description FORM.ui UI.h DESCRIPTION.h: the window description made into code for the
+// platforms that read it as data (Win32, the web), in the shape uic gives it for Qt: UI.h holds a class Ui::<class> with a reference
 // to each control and setupUi(form), which loads the description into the form and fills the
-// references by name. The description itself is data (platform/win32/description.h), in
+// references by name. The description itself is data (platform/rtl/description.h), in
 // DESCRIPTION.h, which needs no window system: the form's caption, position, size, colour and
 // font, then each control with its class, bounds, text, colour, font, picture, handler, tab
 // order, the control it names (a label's buddy) and its accessible name, in the order of the
-// file. Run by the Windows build on window/*.ui.
+// file. Run by the Windows and the web builds on window/*.ui.
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -68,7 +68,7 @@ Widget ReadWidget(QXmlStreamReader& xml, QList<Widget>& children) {
 bool Write(const char* path, const QString& text) {
   QFile file(QString::fromLocal8Bit(path));
   if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0) return true;
-  std::fprintf(stderr, "ui-to-win32: cannot write %s\n", path);
+  std::fprintf(stderr, "ui-to-description: cannot write %s\n", path);
   return false;
 }
 
@@ -76,12 +76,12 @@ bool Write(const char* path, const QString& text) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: ui-to-win32 FORM.ui UI.h DESCRIPTION.h\n");
+    std::fprintf(stderr, "usage: ui-to-description FORM.ui UI.h DESCRIPTION.h\n");
     return 2;
   }
   QFile in(QString::fromLocal8Bit(argv[1]));
   if (!in.open(QIODevice::ReadOnly)) {
-    std::fprintf(stderr, "ui-to-win32: cannot read %s\n", argv[1]);
+    std::fprintf(stderr, "ui-to-description: cannot read %s\n", argv[1]);
     return 1;
   }
   QXmlStreamReader xml(&in);
@@ -102,13 +102,13 @@ int main(int argc, char** argv) {
     }
   }
   if (xml.hasError() || klass.isEmpty() || controls.isEmpty()) {
-    std::fprintf(stderr, "ui-to-win32: %s: %s\n", argv[1],
+    std::fprintf(stderr, "ui-to-description: %s: %s\n", argv[1],
                  qPrintable(xml.hasError() ? xml.errorString() : "no form with controls"));
     return 1;
   }
 
-  const QString made = QString("// Made by ui-to-win32 from %1; do not edit.\n#pragma once\n\n").arg(QFileInfo(in).fileName());
-  QString out = made + "#include <iterator>\n\n#include \"platform/win32/description.h\"\n\nnamespace Ui {\n\n";
+  const QString made = QString("// Made by ui-to-description from %1; do not edit.\n#pragma once\n\n").arg(QFileInfo(in).fileName());
+  QString out = made + "#include <iterator>\n\n#include \"platform/rtl/description.h\"\n\nnamespace Ui {\n\n";
   out += QString("inline const tarvik::TControlDescription k%1Controls[] = {\n").arg(klass);
   for (const Widget& c : controls) {
     // ":/background.pic" names the picture "background".

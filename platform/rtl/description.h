@@ -1,4 +1,4 @@
-// A window description as data, made from the form's .ui file at build time by ui-to-win32:
+// A window description as data, made from the form's .ui file at build time by ui-to-description:
 // the form's settings, then its controls in the order of the file, which is their order of
 // creation and, for the picture and the labels, of drawing.
 #pragma once
@@ -25,6 +25,9 @@ struct TControlDescription {
   const char* Buddy;        // a label: the control it names; null for none
   const wchar_t* AccessibleName;  // the short name a screen reader says it by; null for none
 };
+
+// A colour number as 0xRRGGBB.
+constexpr int RgbOf(int number) { return (number & 0xFF) << 16 | (number & 0xFF00) | (number >> 16 & 0xFF); }
 
 struct TFormDescription {
   const wchar_t* Caption;

@@ -1,0 +1,277 @@
+// The page's side of the web platform (platform/web/dom.h): the elements of the forms and
+// their controls, the focus, the boxes, and the user's input handed to the program. While a
+// handler runs, or waits in a box, every other input is refused: handlers never interleave.
+mergeInto(LibraryManager.library, {
+  $TarvikDom: {
+    nodes: [null],  // by handle: a form's window, or a control's element
+    busy: false,    // a handler runs or waits in a box
+    add: function (node) {
+      TarvikDom.nodes.push(node);
+      node.dataset.handle = TarvikDom.nodes.length - 1;
+      return TarvikDom.nodes.length - 1;
+    },
+    handleOf: function (element) {
+      for (let e = element; e; e = e.parentElement) {
+        if (e.dataset && e.dataset.handle) return Number(e.dataset.handle);
+      }
+      return 0;
+    },
+    colour: function (rgb) {
+      return '#' + rgb.toString(16).padStart(6, '0');
+    },
+    // What the user asks of the program, one at a time; refused while another runs.
+    run: function (name, args) {
+      if (TarvikDom.busy) return;
+      TarvikDom.busy = true;
+      const done = function () { TarvikDom.busy = false; };
+      Promise.resolve(ccall(name, null, args.map(function () { return 'number'; }), args, {async: true}))
+          .then(done, function (e) { done(); throw e; });
+    },
+    keys: {Tab: 1, Enter: 2, Escape: 3, ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6, ArrowDown: 7},
+    // The parts of a dialog's frame: a title bar with the caption and a close button.
+    frame: function (element, caption, onClose) {
+      const bar = document.createElement('div');
+      bar.className = 'caption';
+      const title = document.createElement('span');
+      title.className = 'title';
+      title.textContent = caption;
+      const close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'close';
+      close.tabIndex = -1;
+      close.setAttribute('aria-label', 'Close');
+      close.textContent = '\u00d7';
+      close.addEventListener('click', onClose);
+      bar.append(title, close);
+      element.append(bar);
+      return title;
+    },
+  },
+
+  tarvik_dom_form__deps: ['$TarvikDom'],
+  tarvik_dom_form: function (caption, left, top, width, height, rgb) {
+    const form = document.createElement('div');
+    form.className = 'form';
+    form.hidden = true;
+    form.style.left = left + 'px';
+    form.style.top = top + 'px';
+    const handle = TarvikDom.add(form);
+    TarvikDom.frame(form, UTF8ToString(caption), function () { TarvikDom.run('tarvik_close', [handle]); });
+    const client = document.createElement('div');
+    client.className = 'client';
+    client.style.width = width + 'px';
+    client.style.height = height + 'px';
+    client.style.backgroundColor = TarvikDom.colour(rgb);
+    form.append(client);
+    // The form's keys before its controls see them; a click refused while a handler runs.
+    client.addEventListener('keydown', function (e) {
+      const key = TarvikDom.keys[e.key];
+      const control = TarvikDom.handleOf(e.target);
+      if (TarvikDom.busy || (key && control && _tarvik_key(control, key, e.shiftKey ? 1 : 0))) e.preventDefault();
+    }, true);
+    client.addEventListener('click', function (e) {
+      if (TarvikDom.busy) e.preventDefault();
+    }, true);
+    document.body.append(form);
+    return handle;
+  },
+
+  tarvik_dom_control__deps: ['$TarvikDom'],
+  tarvik_dom_control: function (form, kind, name, left, top, width, height, caption, rgb, font, fontPx, names) {
+    const text = UTF8ToString(caption);
+    let element, focusable;
+    switch (kind) {
+      case 0:  // a picture, decorative
+        element = document.createElement('img');
+        element.alt = '';
+        element.draggable = false;
+        break;
+      case 1:  // a label, the size of its text
+        element = document.createElement(names ? 'label' : 'span');
+        if (names) element.htmlFor = UTF8ToString(names);
+        element.textContent = text;
+        break;
+      case 2:
+        element = document.createElement('input');
+        element.type = 'text';
+        element.spellcheck = false;
+        element.autocomplete = 'off';
+        element.value = text;
+        break;
+      case 3:
+        element = document.createElement('button');
+        element.type = 'button';
+        element.textContent = text;
+        element.addEventListener('click', function () { TarvikDom.run('tarvik_click', [handle]); });
+        break;
+      case 4: {  // the circle, and its caption beside it
+        element = document.createElement('label');
+        focusable = document.createElement('input');
+        focusable.type = 'radio';
+        focusable.name = 'group' + form;  // the radio buttons of one form are one group
+        const span = document.createElement('span');
+        span.textContent = text;
+        element.append(focusable, span);
+        focusable.tabIndex = -1;  // a tab stop once it is selected
+        // The browser has checked it, and unchecked the others, as the program does.
+        focusable.addEventListener('click', function () { TarvikDom.run('tarvik_click', [handle]); });
+        break;
+      }
+    }
+    element.id = UTF8ToString(name);
+    element.classList.add(['image', 'label', 'edit', 'button', 'radio'][kind]);
+    element.style.left = left + 'px';
+    element.style.top = top + 'px';
+    if (kind !== 1) {
+      element.style.width = width + 'px';
+      element.style.height = height + 'px';
+    }
+    if (rgb >= 0) element.style.backgroundColor = TarvikDom.colour(rgb);
+    if (fontPx) {
+      element.style.fontFamily = UTF8ToString(font);
+      element.style.fontSize = fontPx + 'px';
+    }
+    const handle = TarvikDom.add(focusable || element);
+    TarvikDom.nodes[form].querySelector('.client').append(element);
+    return handle;
+  },
+
+  tarvik_dom_set_text__deps: ['$TarvikDom'],
+  tarvik_dom_set_text: function (control, text) {
+    TarvikDom.nodes[control].value = UTF8ToString(text);
+  },
+
+  tarvik_dom_text__deps: ['$TarvikDom', 'malloc'],
+  tarvik_dom_text: function (control) {
+    const text = TarvikDom.nodes[control].value;
+    const size = lengthBytesUTF8(text) + 1;
+    const memory = _malloc(size);
+    stringToUTF8(text, memory, size);
+    return memory;
+  },
+
+  tarvik_dom_set_checked__deps: ['$TarvikDom'],
+  tarvik_dom_set_checked: function (control, checked) {
+    TarvikDom.nodes[control].checked = !!checked;
+  },
+
+  tarvik_dom_set_tab_stop__deps: ['$TarvikDom'],
+  tarvik_dom_set_tab_stop: function (control, stop) {
+    TarvikDom.nodes[control].tabIndex = stop ? 0 : -1;
+  },
+
+  tarvik_dom_focus__deps: ['$TarvikDom'],
+  tarvik_dom_focus: function (control, selectAll) {
+    const element = TarvikDom.nodes[control];
+    element.focus({preventScroll: true});
+    if (selectAll && element.select) element.select();
+  },
+
+  tarvik_dom_focused__deps: ['$TarvikDom'],
+  tarvik_dom_focused: function () {
+    const focused = document.activeElement;
+    return focused && focused.dataset.handle ? Number(focused.dataset.handle) : 0;
+  },
+
+  tarvik_dom_set_picture__deps: ['$TarvikDom'],
+  tarvik_dom_set_picture: function (control, url) {
+    TarvikDom.nodes[control].src = UTF8ToString(url);
+  },
+
+  tarvik_dom_scale: function () {
+    return Math.round((window.devicePixelRatio || 1) * 100);
+  },
+
+  tarvik_dom_show__deps: ['$TarvikDom'],
+  tarvik_dom_show: function (form) {
+    TarvikDom.nodes[form].hidden = false;
+    // A zoom or a monitor of another scale: the pictures made for it.
+    const watch = function () {
+      matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener('change', function () {
+        _tarvik_scale(Math.round(window.devicePixelRatio * 100));
+        watch();
+      }, {once: true});
+    };
+    watch();
+  },
+
+  tarvik_dom_end__deps: ['$TarvikDom'],
+  tarvik_dom_end: function (form) {
+    TarvikDom.nodes[form].remove();
+    const ended = document.getElementById('ended');
+    if (ended) ended.hidden = false;
+  },
+
+  tarvik_dom_set_title: function (title) {
+    document.title = UTF8ToString(title);
+  },
+
+  tarvik_dom_program__deps: ['malloc'],
+  tarvik_dom_program: function () {
+    const path = new URL(Module['script'] || location.href).pathname;
+    const size = lengthBytesUTF8(path) + 1;
+    const memory = _malloc(size);
+    stringToUTF8(path, memory, size);
+    return memory;
+  },
+
+  // The box: a modal dialog, the rest of the page inert meanwhile, its one button OK taking
+  // Enter and Space, Esc and the close button closing it as well; Tab stays on OK, and Enter
+  // closes it wherever the focus went. Closed, it gives the focus back to where it was.
+  tarvik_dom_box__deps: ['$TarvikDom'],
+  tarvik_dom_box__sig: 'viii',
+  tarvik_dom_box: function (title, text, error) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      const returnTo = document.activeElement;
+      const box = document.createElement('dialog');
+      box.className = 'box';
+      if (error) box.setAttribute('role', 'alertdialog');
+      const caption = TarvikDom.frame(box, UTF8ToString(title), function () { box.close(); });
+      caption.id = 'box-title';
+      box.setAttribute('aria-labelledby', 'box-title');
+      const body = document.createElement('div');
+      body.className = 'body';
+      if (error) {
+        const icon = document.createElement('span');
+        icon.className = 'stop';
+        icon.setAttribute('role', 'img');
+        icon.setAttribute('aria-label', 'Error');
+        body.append(icon);
+      }
+      const message = document.createElement('p');
+      message.id = 'box-text';
+      message.textContent = UTF8ToString(text);
+      if (error) message.lang = 'de';
+      box.setAttribute('aria-describedby', 'box-text');
+      body.append(message);
+      const ok = document.createElement('button');
+      ok.type = 'button';
+      ok.className = 'ok';
+      ok.textContent = 'OK';
+      ok.addEventListener('click', function () { box.close(); });
+      box.append(body, ok);
+      // Its keys wherever the focus is: Tab keeps it on OK, which is the default button.
+      const keys = function (e) {
+        if (e.key === 'Tab' || (e.key === 'Enter' && e.target !== ok)) {
+          e.preventDefault();
+          ok.focus();
+          if (e.key === 'Enter') box.close();
+        }
+      };
+      document.addEventListener('keydown', keys, true);
+      // A click beside its buttons leaves the focus on OK.
+      box.addEventListener('mousedown', function (e) {
+        if (!e.target.closest('button')) e.preventDefault();
+      });
+      box.addEventListener('close', function () {
+        document.removeEventListener('keydown', keys, true);
+        box.remove();
+        if (returnTo) returnTo.focus({preventScroll: true});
+        wakeUp();
+      });
+      document.body.append(box);
+      box.showModal();
+      ok.focus();
+    });
+  },
+});

@@ -1,0 +1,154 @@
+#include "platform/web/form.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "platform/events.h"
+#include "platform/web/button.h"
+#include "platform/web/dom.h"
+#include "platform/web/edit.h"
+#include "platform/web/image.h"
+#include "platform/web/label.h"
+#include "platform/web/radio_button.h"
+#include "platform/web/text.h"
+
+namespace tarvik {
+namespace {
+
+std::map<int, TControl*> controls_by_handle;
+
+std::unique_ptr<TControl> MakeControl(TForm* form, const TControlDescription& d) {
+  switch (d.Class) {
+    case TControlClass::Image: return std::make_unique<TImage>(form, d);
+    case TControlClass::Label: return std::make_unique<TLabel>(form, d);
+    case TControlClass::Edit: return std::make_unique<TEdit>(form, d);
+    case TControlClass::Button: return std::make_unique<TButton>(form, d);
+    case TControlClass::RadioButton: return std::make_unique<TRadioButton>(form, d);
+  }
+  return nullptr;
+}
+
+// A description that names a handler the form does not publish is a fault of the program.
+TNotifyEvent Bound(const TMethodTable& methods, const char* name) {
+  if (!name) return {};
+  TNotifyEvent code = MethodAddress(methods, name);
+  if (!code) {
+    std::fprintf(stderr, "No published method %s\n", name);
+    std::abort();
+  }
+  return code;
+}
+
+}  // namespace
+
+TForm::~TForm() {
+  for (const auto& c : controls_) controls_by_handle.erase(c->Handle());
+}
+
+void TForm::Load(const TFormDescription& description) {
+  description_ = &description;
+  handle_ = tarvik_dom_form(FromWide(description.Caption).c_str(), description.Left, description.Top,
+                            description.ClientWidth, description.ClientHeight, RgbOf(description.Color));
+  for (int i = 0; i < description.ControlCount; ++i) {
+    controls_.push_back(MakeControl(this, description.Controls[i]));
+    if (controls_.back()->TabOrder() >= 0) tab_order_.push_back(controls_.back().get());
+  }
+  std::stable_sort(tab_order_.begin(), tab_order_.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  // The page's elements in the order a screen reader meets them.
+  std::vector<TControl*> order;
+  const auto labels_of = [&](const char* name) {
+    for (const auto& c : controls_)
+      if (dynamic_cast<TLabel*>(c.get()) && (name ? c->Buddy() && std::string_view(c->Buddy()) == name : !c->Buddy()))
+        order.push_back(c.get());
+  };
+  for (const auto& c : controls_)
+    if (dynamic_cast<TImage*>(c.get())) order.push_back(c.get());
+  for (TControl* c : tab_order_) {
+    labels_of(c->Name());
+    order.push_back(c);
+  }
+  labels_of(nullptr);
+  for (TControl* c : order) {
+    c->Create();
+    controls_by_handle[c->Handle()] = c;
+  }
+  Rescale(tarvik_dom_scale());
+}
+
+void TForm::Loaded(const TMethodTable& methods) {
+  for (const auto& c : controls_) c->OnClick = Bound(methods, c->ClickHandler());
+  OnCreate = Bound(methods, description_->OnCreate);
+  CallEvent(OnCreate, this);
+}
+
+TControl* TForm::FindControl(std::string_view name) const {
+  for (const auto& c : controls_)
+    if (name == c->Name()) return c.get();
+  return nullptr;
+}
+
+std::vector<TControl*> TForm::Controls() const {
+  std::vector<TControl*> all;
+  for (const auto& c : controls_) all.push_back(c.get());
+  return all;
+}
+
+TControl* TForm::ControlOf(int handle) {
+  const auto found = controls_by_handle.find(handle);
+  return found == controls_by_handle.end() ? nullptr : found->second;
+}
+
+TControl* TForm::Next(TControl* from, bool forward, bool tab_stops) const {
+  const int n = static_cast<int>(tab_order_.size());
+  const auto at = std::find(tab_order_.begin(), tab_order_.end(), from);
+  const int start = at == tab_order_.end() ? (forward ? n - 1 : 0) : static_cast<int>(at - tab_order_.begin());
+  for (int step = 1; step <= n; ++step) {
+    TControl* c = tab_order_[((start + (forward ? step : -step)) % n + n) % n];
+    if (!tab_stops || c->TabStop()) return c;
+  }
+  return nullptr;
+}
+
+void TForm::Show() {
+  tarvik_dom_show(handle_);
+  if (TControl* first = Next(nullptr, true, true)) first->Focus();
+}
+
+bool TForm::Key(TControl* control, int key, bool shift) {
+  const bool button = dynamic_cast<TButton*>(control) || dynamic_cast<TRadioButton*>(control);
+  switch (key) {
+    case kKeyTab:
+      if (TControl* next = Next(control, !shift, true)) next->Focus();
+      return true;
+    case kKeyLeft:
+    case kKeyUp:
+    case kKeyRight:
+    case kKeyDown:
+      if (!button) return false;  // the caret moves
+      if (TControl* next = Next(control, key == kKeyRight || key == kKeyDown, false)) next->Focus();
+      return true;
+    case kKeyEnter:
+      return !dynamic_cast<TButton*>(control);  // a button takes it as a click
+    case kKeyEscape:
+      return true;  // no cancel button
+  }
+  return false;
+}
+
+void TForm::Rescale(int percent) {
+  for (const auto& c : controls_) c->Rescale(percent);
+}
+
+}  // namespace tarvik
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int tarvik_key(int control, int key, int shift) {
+  tarvik::TControl* c = tarvik::TForm::ControlOf(control);
+  return c && c->Form()->Key(c, key, shift != 0);
+}
+
+}

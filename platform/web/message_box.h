@@ -1,0 +1,12 @@
+// The message box in the page (the contract: platform/message_box.h): a modal dialog element
+// in the page's message-box font, centred, its measures taken from that font; the program
+// waits in it until the user closes it.
+#pragma once
+
+#include <string>
+
+namespace tarvik {
+
+void ShowMessage(const std::string& text);
+
+}  // namespace tarvik

@@ -1,0 +1,31 @@
+#include "platform/web/radio_button.h"
+
+#include "platform/events.h"
+#include "platform/web/dom.h"
+#include "platform/web/form.h"
+
+namespace tarvik {
+
+void TRadioButton::Mark(bool checked) {
+  checked_ = checked;
+  tarvik_dom_set_checked(handle_, checked);
+  tarvik_dom_set_tab_stop(handle_, checked);
+}
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  Mark(checked);
+  if (!checked) return;
+  for (TRadioButton* other : Group())
+    if (other != this) other->Mark(false);
+  CallEvent(OnClick, this);
+}
+
+std::vector<TRadioButton*> TRadioButton::Group() const {
+  std::vector<TRadioButton*> group;
+  for (TControl* c : form_->Controls())
+    if (auto* radio = dynamic_cast<TRadioButton*>(c)) group.push_back(radio);
+  return group;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,232 @@
+// The window in the page as its users meet it: the start values, CALC and the units across the
+// core's own table of CALCs, the keyboard rules, every box and every way to close it, the
+// fault's error box, and input refused while a box is open.
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { launch, open, idle, boxes, type, focusedId, noProblems } = require('./page');
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const title = 'Tarvik';
+const invalid = { title, text: 'Error, invalid input!', error: false };
+const code = (n) => ({ title, text: `Error, invalid input data [${n}] !`, error: false });
+const values = (t) => Promise.all([t.r1, t.r2, t.rser, t.rpar].map((f) => f.inputValue()));
+const results = async (t) => [await t.rpar.inputValue(), await t.rser.inputValue()];
+
+test('it opens with its start values, the focus in R_par with its text selected', async () => {
+  const t = await open(browser);
+  assert.deepEqual(await values(t), ['10K', '4,7K', '14.700 KOhm', '3.197 KOhm']);
+  assert.deepEqual(await Promise.all(t.units.map((u) => u.isChecked())), [false, true, false]);
+  assert.equal(await focusedId(t.page), 'Edit3');
+  assert.equal(await t.page.evaluate(() => String(window.getSelection())), '3.197 KOhm');
+  assert.equal(await t.page.title(), title);
+  assert.equal(await t.page.locator('.form > .caption .title').textContent(), 'Vezovor Oruvazo');
+  assert.equal(await t.page.getByRole('button', { name: 'Close', exact: true }).count(), 1);
+  const client = await t.page.locator('.form .client').boundingBox();
+  assert.deepEqual([client.width, client.height], [867, 458]);
+  assert.equal(await t.page.locator('link[rel=icon]').getAttribute('href'), 'MAINICON.png');
+  noProblems(t);
+  await t.context.close();
+});
+
+// Each row of tests/tables/calc.txt, which the core's probes answer: the unit chosen, R1 and R2
+// typed, CALC clicked; the boxes in order, and the results, or none where the row has none.
+test('the core\'s table of CALCs, through the page', async () => {
+  const table = fs.readFileSync(path.join(__dirname, '..', 'tables', 'calc.txt'), 'utf8').split('\n');
+  const t = await open(browser);
+  let rows = 0;
+  for (let i = 0; i < table.length; ++i) {
+    const [command, r1, r2, unit] = table[i].split('\t');
+    if (command !== 'calc') continue;
+    const answer = table[i + 1].slice(2).split('\t');
+    const expected = [];
+    const fields = {};
+    for (const item of answer) {
+      const [kind, ...rest] = item.split(':');
+      const text = rest.join(':');
+      if (kind === 'box') expected.push({ title, text, error: false });
+      if (kind === 'fault') {
+        const message = rest.slice(1).join(':');
+        expected.push({ title, text: message && message.at(-1) > '.' ? message + '.' : message, error: true });
+      }
+      if (kind === 'Edit3' || kind === 'Edit7') fields[kind] = text;
+    }
+    const where = `${r1} ${r2} ${unit}`;
+    await t.units[['MOhm', 'KOhm', 'Ohm'].indexOf(unit)].click();
+    const [before3, before7] = await results(t);
+    await type(t.r1, r1);
+    await type(t.r2, r2);
+    assert.deepEqual(await boxes(t.page, () => t.calc.click()), expected, where);
+    assert.deepEqual(await results(t), [fields.Edit3 === '-' ? before3 : fields.Edit3,
+                                        fields.Edit7 === '-' ? before7 : fields.Edit7], where);
+    ++rows;
+  }
+  assert.equal(rows, 57);
+  noProblems(t);
+  await t.context.close();
+});
+
+test('a unit shows the stored results again; the same unit again does nothing', async () => {
+  const t = await open(browser);
+  await t.units[2].click();
+  assert.deepEqual(await results(t), ['3197.000 Ohm', '14700.000 Ohm']);
+  await t.calc.click();
+  await idle(t.page);
+  assert.deepEqual(await results(t), ['3197.279 Ohm', '14700.000 Ohm']);
+  await type(t.r1, '1K');  // edited, not calculated
+  await t.units[0].click();
+  assert.deepEqual(await results(t), ['0.003 MOhm', '0.015 MOhm']);
+  assert.deepEqual(await Promise.all(t.units.map((u) => u.isChecked())), [true, false, false]);
+  await type(t.rpar, 'mine');
+  await t.units[0].click();
+  assert.equal(await t.rpar.inputValue(), 'mine');
+  noProblems(t);
+  await t.context.close();
+});
+
+test('Tab and Shift+Tab go round the tab stops; the selected unit takes the radio stop', async () => {
+  const t = await open(browser);
+  for (const id of ['Edit4', 'Edit5', 'Button2', 'Edit7', 'RadioButton2', 'Edit3']) {
+    await t.page.keyboard.press('Tab');
+    assert.equal(await focusedId(t.page), id);
+  }
+  assert.equal(await t.page.evaluate(() => String(window.getSelection())), '3.197 KOhm');
+  await t.units[2].click();
+  for (const id of ['Edit7', 'Button2', 'Edit5']) {
+    await t.page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedId(t.page), id);
+  }
+  assert.equal(await t.page.evaluate(() => document.activeElement.selectionEnd - document.activeElement.selectionStart), 4);
+  await t.rser.click();
+  await t.page.keyboard.press('Tab');
+  assert.equal(await focusedId(t.page), 'RadioButton3');
+  noProblems(t);
+  await t.context.close();
+});
+
+test('the arrows on a button walk every control in tab order and select nothing', async () => {
+  const t = await open(browser);
+  await t.calc.focus();
+  await t.page.keyboard.press('ArrowRight');
+  assert.equal(await focusedId(t.page), 'Edit7');
+  await t.units[1].focus();
+  await t.page.keyboard.press('ArrowUp');
+  assert.equal(await focusedId(t.page), 'RadioButton1');  // not a tab stop, still reached
+  await t.page.keyboard.press('ArrowLeft');
+  assert.equal(await focusedId(t.page), 'Edit7');
+  await t.units[2].focus();
+  await t.page.keyboard.press('ArrowDown');
+  assert.equal(await focusedId(t.page), 'Edit3');  // wraps
+  assert.deepEqual(await Promise.all(t.units.map((u) => u.isChecked())), [false, true, false]);
+  await t.page.keyboard.press('ArrowRight');  // in a field, the caret
+  assert.equal(await focusedId(t.page), 'Edit3');
+  noProblems(t);
+  await t.context.close();
+});
+
+test('Enter and Esc in a field do nothing; Enter and Space on CALC calculate', async () => {
+  const t = await open(browser);
+  await t.page.evaluate(() => { window.stayed = true; });  // gone if the page reloads
+  await type(t.r1, '1K');
+  await type(t.r2, '1K');
+  await t.page.keyboard.press('Enter');
+  await t.page.keyboard.press('Escape');
+  assert.equal(await t.rpar.inputValue(), '3.197 KOhm');
+  await t.page.keyboard.press('Tab');
+  assert.equal(await focusedId(t.page), 'Button2');
+  await t.page.keyboard.press('Enter');
+  await idle(t.page);
+  assert.deepEqual(await results(t), ['0.500 KOhm', '2.000 KOhm']);
+  await type(t.r1, '3K');
+  await t.calc.focus();
+  await t.page.keyboard.press(' ');
+  await idle(t.page);
+  assert.equal(await t.rser.inputValue(), '4.000 KOhm');
+  assert.equal(await t.page.evaluate(() => window.stayed), true);
+  noProblems(t);
+  await t.context.close();
+});
+
+test('a rejected CALC shows its boxes in order, each closed another way, and changes nothing', async () => {
+  const t = await open(browser);
+  await type(t.r1, 'abc');
+  await type(t.r2, '');
+  const ways = ['Enter', 'Escape', 'Space', (box) => box.getByRole('button', { name: 'OK' }).click(),
+                (box) => box.getByRole('button', { name: 'Close' }).click()];
+  for (const way of ways) {
+    let n = 0;
+    const closeEach = async (box) => {
+      assert.equal(await box.evaluate((b) => b.matches(':modal')), true);
+      assert.equal(await box.evaluate((b) => document.activeElement.textContent), 'OK');
+      if (typeof way === 'function') await way(box);
+      else await t.page.keyboard.press(way);
+      ++n;
+    };
+    await t.calc.focus();
+    assert.deepEqual(await boxes(t.page, () => t.page.keyboard.press('Enter'), closeEach), [code(1), code(1), invalid]);
+    assert.equal(n, 3);
+    assert.equal(await focusedId(t.page), 'Button2');  // back where it was
+  }
+  assert.deepEqual(await results(t), ['3.197 KOhm', '14.700 KOhm']);
+  noProblems(t);
+  await t.context.close();
+});
+
+test('Tab stays in an open box; a click on CALC meanwhile does nothing', async () => {
+  const t = await open(browser);
+  await type(t.r1, 'abc');
+  const found = await boxes(t.page, () => t.calc.click(), async (box) => {
+    await t.page.keyboard.press('Tab');
+    await t.page.keyboard.press('Shift+Tab');
+    assert.equal(await box.evaluate(() => document.activeElement.textContent), 'OK');
+    await t.page.evaluate(() => document.getElementById('Button2').click());  // past the modal box
+    await t.calc.click({ force: true, timeout: 2000 }).catch(() => {});
+    await t.page.keyboard.press('Enter');
+  });
+  assert.deepEqual(found, [code(1), invalid]);
+  noProblems(t);
+  await t.context.close();
+});
+
+test('a fault ends the handler in the error box, and the window goes on', async () => {
+  const t = await open(browser);
+  await type(t.r1, '10K');
+  await type(t.r2, '-10K');
+  const found = await boxes(t.page, () => t.calc.click(), async (box) => {
+    assert.equal(await box.getAttribute('role'), 'alertdialog');
+    assert.equal(await box.getByRole('img', { name: 'Error' }).count(), 1);
+    assert.equal(await box.locator('p').getAttribute('lang'), 'de');
+    await t.page.keyboard.press('Enter');
+  });
+  assert.deepEqual(found, [{ title, text: 'Gleitkommadivision durch Null.', error: true }]);
+  assert.deepEqual(await results(t), ['3.197 KOhm', '14.700 KOhm']);
+  await type(t.r2, '10K');
+  assert.deepEqual(await boxes(t.page, () => t.calc.click()), []);
+  assert.equal(await t.rpar.inputValue(), '5.000 KOhm');
+  noProblems(t);
+  await t.context.close();
+});
+
+test('closing the window ends the program and the page says so', async () => {
+  const t = await open(browser);
+  await t.page.locator('.form > .caption .close').click();
+  await t.page.locator('#ended').waitFor({ state: 'visible' });
+  assert.equal(await t.page.locator('.form').count(), 0);
+  noProblems(t);
+  await t.context.close();
+});
+
+test('opened as a file, the page says how to serve it', async () => {
+  const site = process.env.TARVIK_SITE;
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto('file://' + path.resolve(site, 'index.html'));
+  await page.locator('#served').waitFor({ state: 'visible', timeout: 30000 });
+  assert.match(await page.locator('#served').textContent(), /http\.server/);
+  await context.close();
+});
+
