@@ -28,7 +28,8 @@ void tarvik_dom_set_tab_stop(int control, int tab_stop);
 void tarvik_dom_focus(int control, int select_all);
 // The control that has the focus; 0 for none.
 int tarvik_dom_focused(void);
-void tarvik_dom_set_picture(int control, const char* url);
+// The picture drawn at `percent` of the control's size, one of its pixels to a device pixel.
+void tarvik_dom_set_picture(int control, const char* url, int percent);
 // The device pixels to a CSS pixel, in percent.
 int tarvik_dom_scale(void);
 void tarvik_dom_show(int form);

@@ -81,10 +81,12 @@ mergeInto(LibraryManager.library, {
     const text = UTF8ToString(caption);
     let element, focusable;
     switch (kind) {
-      case 0:  // a picture, decorative
+      case 0:  // a picture, decorative, sized by the scale it is drawn at
         element = document.createElement('img');
         element.alt = '';
         element.draggable = false;
+        element.dataset.width = width;
+        element.dataset.height = height;
         break;
       case 1:  // a label, the size of its text
         element = document.createElement(names ? 'label' : 'span');
@@ -122,7 +124,7 @@ mergeInto(LibraryManager.library, {
     element.classList.add(['image', 'label', 'edit', 'button', 'radio'][kind]);
     element.style.left = left + 'px';
     element.style.top = top + 'px';
-    if (kind !== 1) {
+    if (kind > 1) {
       element.style.width = width + 'px';
       element.style.height = height + 'px';
     }
@@ -174,8 +176,12 @@ mergeInto(LibraryManager.library, {
   },
 
   tarvik_dom_set_picture__deps: ['$TarvikDom'],
-  tarvik_dom_set_picture: function (control, url) {
-    TarvikDom.nodes[control].src = UTF8ToString(url);
+  tarvik_dom_set_picture: function (control, url, percent) {
+    const image = TarvikDom.nodes[control];
+    const size = function (css) { return Math.round(css * percent / 100) * 100 / percent + 'px'; };
+    image.style.width = size(parseFloat(image.dataset.width));
+    image.style.height = size(parseFloat(image.dataset.height));
+    image.src = UTF8ToString(url);
   },
 
   tarvik_dom_scale: function () {

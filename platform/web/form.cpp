@@ -1,11 +1,11 @@
 #include "platform/web/form.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 
 #include "platform/events.h"
+#include "platform/rtl/controls.h"
 #include "platform/web/button.h"
 #include "platform/web/dom.h"
 #include "platform/web/edit.h"
@@ -18,17 +18,6 @@ namespace tarvik {
 namespace {
 
 std::map<int, TControl*> controls_by_handle;
-
-std::unique_ptr<TControl> MakeControl(TForm* form, const TControlDescription& d) {
-  switch (d.Class) {
-    case TControlClass::Image: return std::make_unique<TImage>(form, d);
-    case TControlClass::Label: return std::make_unique<TLabel>(form, d);
-    case TControlClass::Edit: return std::make_unique<TEdit>(form, d);
-    case TControlClass::Button: return std::make_unique<TButton>(form, d);
-    case TControlClass::RadioButton: return std::make_unique<TRadioButton>(form, d);
-  }
-  return nullptr;
-}
 
 // A description that names a handler the form does not publish is a fault of the program.
 TNotifyEvent Bound(const TMethodTable& methods, const char* name) {
@@ -51,26 +40,15 @@ void TForm::Load(const TFormDescription& description) {
   description_ = &description;
   handle_ = tarvik_dom_form(FromWide(description.Caption).c_str(), description.Left, description.Top,
                             description.ClientWidth, description.ClientHeight, RgbOf(description.Color));
-  for (int i = 0; i < description.ControlCount; ++i) {
-    controls_.push_back(MakeControl(this, description.Controls[i]));
-    if (controls_.back()->TabOrder() >= 0) tab_order_.push_back(controls_.back().get());
-  }
-  std::stable_sort(tab_order_.begin(), tab_order_.end(),
-                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
-  // The page's elements in the order a screen reader meets them.
+  for (int i = 0; i < description.ControlCount; ++i)
+    controls_.push_back(MakeControl<TControl, TImage, TLabel, TEdit, TButton, TRadioButton>(this, description.Controls[i]));
+  tab_order_ = TabOrder(Controls());
+  // The page's elements: the pictures beneath, then in the order a screen reader meets them.
   std::vector<TControl*> order;
-  const auto labels_of = [&](const char* name) {
-    for (const auto& c : controls_)
-      if (dynamic_cast<TLabel*>(c.get()) && (name ? c->Buddy() && std::string_view(c->Buddy()) == name : !c->Buddy()))
-        order.push_back(c.get());
-  };
-  for (const auto& c : controls_)
-    if (dynamic_cast<TImage*>(c.get())) order.push_back(c.get());
-  for (TControl* c : tab_order_) {
-    labels_of(c->Name());
+  for (TControl* c : Controls())
+    if (dynamic_cast<TImage*>(c)) order.push_back(c);
+  for (TControl* c : ReadingOrder(Controls(), tab_order_, [](TControl* c) { return dynamic_cast<TLabel*>(c) != nullptr; }))
     order.push_back(c);
-  }
-  labels_of(nullptr);
   for (TControl* c : order) {
     c->Create();
     controls_by_handle[c->Handle()] = c;
@@ -102,14 +80,7 @@ TControl* TForm::ControlOf(int handle) {
 }
 
 TControl* TForm::Next(TControl* from, bool forward, bool tab_stops) const {
-  const int n = static_cast<int>(tab_order_.size());
-  const auto at = std::find(tab_order_.begin(), tab_order_.end(), from);
-  const int start = at == tab_order_.end() ? (forward ? n - 1 : 0) : static_cast<int>(at - tab_order_.begin());
-  for (int step = 1; step <= n; ++step) {
-    TControl* c = tab_order_[((start + (forward ? step : -step)) % n + n) % n];
-    if (!tab_stops || c->TabStop()) return c;
-  }
-  return nullptr;
+  return NextInTabOrder(tab_order_, from, forward, [tab_stops](TControl* c) { return !tab_stops || c->TabStop(); });
 }
 
 void TForm::Show() {

@@ -9,8 +9,9 @@ namespace tarvik {
 
 void TImage::Rescale(int percent) {
   if (!description_.Picture) return;
-  const std::string url = description_.Picture + PictureSuffix(PictureScaleFor(percent)) + ".png";
-  tarvik_dom_set_picture(handle_, url.c_str());
+  const int drawn = PictureScaleFor(percent);
+  const std::string url = description_.Picture + PictureSuffix(drawn) + ".png";
+  tarvik_dom_set_picture(handle_, url.c_str(), drawn);
 }
 
 }  // namespace tarvik

@@ -1,6 +1,7 @@
 #include "platform/web/radio_button.h"
 
 #include "platform/events.h"
+#include "platform/rtl/controls.h"
 #include "platform/web/dom.h"
 #include "platform/web/form.h"
 
@@ -13,12 +14,7 @@ void TRadioButton::Mark(bool checked) {
 }
 
 void TRadioButton::SetChecked(bool checked) {
-  if (checked == checked_) return;
-  Mark(checked);
-  if (!checked) return;
-  for (TRadioButton* other : Group())
-    if (other != this) other->Mark(false);
-  CallEvent(OnClick, this);
+  if (MarkInGroup(this, checked)) CallEvent(OnClick, this);
 }
 
 std::vector<TRadioButton*> TRadioButton::Group() const {

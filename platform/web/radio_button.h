@@ -22,6 +22,8 @@ class TRadioButton : public TControl {
   std::vector<TRadioButton*> Group() const;
 
  private:
+  template <class RadioButton>
+  friend bool MarkInGroup(RadioButton*, bool);
   void Mark(bool checked);
 
   bool checked_ = false;

@@ -5,6 +5,7 @@
 
 #include "platform/application.h"
 #include "platform/events.h"
+#include "platform/rtl/controls.h"
 #include "platform/win32/button.h"
 #include "platform/win32/edit.h"
 #include "platform/win32/image.h"
@@ -21,17 +22,6 @@ constexpr DWORD kExStyle = kDialogExStyle;
 constexpr UINT kSayPending = WM_APP + 1;  // the event that announced is done
 
 TForm* active_form = nullptr;
-
-std::unique_ptr<TControl> MakeControl(TForm* form, const TControlDescription& d) {
-  switch (d.Class) {
-    case TControlClass::Image: return std::make_unique<TImage>(form, d);
-    case TControlClass::Label: return std::make_unique<TLabel>(form, d);
-    case TControlClass::Edit: return std::make_unique<TEdit>(form, d);
-    case TControlClass::Button: return std::make_unique<TButton>(form, d);
-    case TControlClass::RadioButton: return std::make_unique<TRadioButton>(form, d);
-  }
-  return nullptr;
-}
 
 // A description that names a handler the form does not publish is a fault of the program.
 TNotifyEvent Bound(const TMethodTable& methods, const char* name) {
@@ -78,28 +68,16 @@ void TForm::Load(const TFormDescription& description) {
                             Application->Handle(), nullptr, GetModuleHandleW(nullptr), this);
   KeepMoveAndClose(handle_);
 
-  for (int i = 0; i < description.ControlCount; ++i) {
-    controls_.push_back(MakeControl(this, description.Controls[i]));
-    if (controls_.back()->TabOrder() >= 0) tab_order_.push_back(controls_.back().get());
-  }
-  std::stable_sort(tab_order_.begin(), tab_order_.end(),
-                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  for (int i = 0; i < description.ControlCount; ++i)
+    controls_.push_back(MakeControl<TControl, TImage, TLabel, TEdit, TButton, TRadioButton>(this, description.Controls[i]));
+  tab_order_ = TabOrder(Controls());
   announcer_ = std::make_unique<TAnnouncer>(handle_);
   OrderWindows();
 }
 
 void TForm::OrderWindows() {
-  std::vector<TControl*> order;
-  const auto labels_of = [&](const char* name) {
-    for (const auto& c : controls_)
-      if (dynamic_cast<TLabel*>(c.get()) && (name ? c->Buddy() && std::string_view(c->Buddy()) == name : !c->Buddy()))
-        order.push_back(c.get());
-  };
-  for (TControl* c : tab_order_) {
-    labels_of(c->Name());
-    order.push_back(c);
-  }
-  labels_of(nullptr);
+  const std::vector<TControl*> order =
+      ReadingOrder(Controls(), tab_order_, [](TControl* c) { return dynamic_cast<TLabel*>(c) != nullptr; });
   HWND after = HWND_TOP;
   bool in_group = false;
   for (TControl* c : order) {
@@ -164,15 +142,9 @@ HFONT TForm::Font(const wchar_t* name, int height) {
 }
 
 TControl* TForm::Next(TControl* from, bool forward, bool tab_stops) const {
-  const int n = static_cast<int>(tab_order_.size());
-  const auto at = std::find(tab_order_.begin(), tab_order_.end(), from);
-  const int start = at == tab_order_.end() ? (forward ? n - 1 : 0) : static_cast<int>(at - tab_order_.begin());
-  for (int step = 1; step <= n; ++step) {
-    TControl* c = tab_order_[((start + (forward ? step : -step)) % n + n) % n];
-    if (IsWindowEnabled(c->Handle()) && IsWindowVisible(c->Handle()) && (!tab_stops || c->TabStop()))
-      return c;
-  }
-  return nullptr;
+  return NextInTabOrder(tab_order_, from, forward, [tab_stops](TControl* c) {
+    return IsWindowEnabled(c->Handle()) && IsWindowVisible(c->Handle()) && (!tab_stops || c->TabStop());
+  });
 }
 
 void TForm::FocusByKey(TControl* control) {

@@ -3,6 +3,7 @@
 #include <oleacc.h>
 
 #include "platform/events.h"
+#include "platform/rtl/controls.h"
 #include "platform/win32/accessible.h"
 #include "platform/win32/form.h"
 
@@ -25,12 +26,7 @@ void TRadioButton::Mark(bool checked) {
 }
 
 void TRadioButton::SetChecked(bool checked) {
-  if (checked == checked_) return;
-  Mark(checked);
-  if (!checked) return;
-  for (TRadioButton* other : Group())
-    if (other != this) other->Mark(false);
-  CallEvent(OnClick, this);
+  if (MarkInGroup(this, checked)) CallEvent(OnClick, this);
 }
 
 std::vector<TRadioButton*> TRadioButton::Group() const {

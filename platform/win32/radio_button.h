@@ -23,6 +23,8 @@ class TRadioButton : public TControl {
   void Command(int code) override;
 
  private:
+  template <class RadioButton>
+  friend bool MarkInGroup(RadioButton*, bool);
   void Mark(bool checked);
 
   bool checked_ = false;
