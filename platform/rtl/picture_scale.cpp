@@ -1,6 +1,5 @@
 #include "platform/rtl/picture_scale.h"
 
-#include <cstdio>
 #include <iterator>
 
 namespace tarvik {
@@ -13,9 +12,10 @@ int PictureScaleFor(int percent) {
 
 std::string PictureSuffix(int percent) {
   if (percent == 100) return "";
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%d.%02d", percent / 100, percent % 100);
-  std::string factor = digits;
+  // The factor with two decimals, "1.50", then without the zeros at its end; no printf, which
+  // the page would load for this alone.
+  std::string factor = std::to_string(percent / 100) + '.' + static_cast<char>('0' + percent % 100 / 10) +
+                       static_cast<char>('0' + percent % 10);
   while (factor.back() == '0') factor.pop_back();
   if (factor.back() == '.') factor.pop_back();
   return '@' + factor + 'x';

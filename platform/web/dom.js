@@ -29,7 +29,7 @@ mergeInto(LibraryManager.library, {
     },
     keys: {Tab: 1, Enter: 2, Escape: 3, ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6, ArrowDown: 7},
     // The parts of a dialog's frame: a title bar with the caption and a close button.
-    frame: function (element, caption, onClose) {
+    frame: function (element, caption) {
       const bar = document.createElement('div');
       bar.className = 'caption';
       const title = document.createElement('span');
@@ -41,29 +41,81 @@ mergeInto(LibraryManager.library, {
       close.tabIndex = -1;
       close.setAttribute('aria-label', 'Close');
       close.textContent = '\u00d7';
-      close.addEventListener('click', onClose);
       bar.append(title, close);
       element.append(bar);
       return title;
     },
+    // A control's element of the kind (TDomKind), with its caption; a label names `names`.
+    make: function (kind, text, form, width, height, names) {
+      let element;
+      switch (kind) {
+        case 0:  // a picture, decorative, sized by the scale it is drawn at
+          element = document.createElement('img');
+          element.alt = '';
+          element.draggable = false;
+          element.dataset.width = width;
+          element.dataset.height = height;
+          break;
+        case 1:  // a label, the size of its text
+          element = document.createElement(names ? 'label' : 'span');
+          if (names) element.htmlFor = names;
+          element.textContent = text;
+          break;
+        case 2:
+          element = document.createElement('input');
+          element.type = 'text';
+          element.spellcheck = false;
+          element.autocomplete = 'off';
+          element.value = text;
+          break;
+        case 3:
+          element = document.createElement('button');
+          element.type = 'button';
+          element.textContent = text;
+          break;
+        case 4: {  // the circle, and its caption beside it
+          element = document.createElement('label');
+          const circle = document.createElement('input');
+          circle.type = 'radio';
+          circle.name = 'group' + form;  // the radio buttons of one form are one group
+          circle.tabIndex = -1;  // a tab stop once it is selected
+          const span = document.createElement('span');
+          span.textContent = text;
+          element.append(circle, span);
+          break;
+        }
+      }
+      return element;
+    },
   },
 
+  // A form's window, or the one the page already shows: the page as built holds the window as
+  // the program first shows it (tools/snapshot_page.js), inert until the program runs, so that
+  // its first frame needs no program. The program takes it over as it would make it.
   tarvik_dom_form__deps: ['$TarvikDom'],
   tarvik_dom_form: function (caption, left, top, width, height, rgb) {
-    const form = document.createElement('div');
-    form.className = 'form';
-    form.hidden = true;
-    form.style.left = left + 'px';
-    form.style.top = top + 'px';
+    const id = 'form' + TarvikDom.nodes.filter(function (n) { return n && n.classList.contains('form'); }).length;
+    let form = document.getElementById(id);
+    if (!form) {
+      form = document.createElement('div');
+      form.id = id;
+      form.className = 'form';
+      form.hidden = true;
+      form.style.left = left + 'px';
+      form.style.top = top + 'px';
+      TarvikDom.frame(form, UTF8ToString(caption));
+      const client = document.createElement('div');
+      client.className = 'client';
+      client.style.width = width + 'px';
+      client.style.height = height + 'px';
+      client.style.backgroundColor = TarvikDom.colour(rgb);
+      form.append(client);
+      document.body.append(form);
+    }
     const handle = TarvikDom.add(form);
-    TarvikDom.frame(form, UTF8ToString(caption), function () { TarvikDom.run('tarvik_close', [handle]); });
-    const client = document.createElement('div');
-    client.className = 'client';
-    client.style.width = width + 'px';
-    client.style.height = height + 'px';
-    client.style.backgroundColor = TarvikDom.colour(rgb);
-    form.append(client);
+    form.querySelector('.close').addEventListener('click', function () { TarvikDom.run('tarvik_close', [handle]); });
     // The form's keys before its controls see them; a click refused while a handler runs.
+    const client = form.querySelector('.client');
     client.addEventListener('keydown', function (e) {
       const key = TarvikDom.keys[e.key];
       const control = TarvikDom.handleOf(e.target);
@@ -72,69 +124,36 @@ mergeInto(LibraryManager.library, {
     client.addEventListener('click', function (e) {
       if (TarvikDom.busy) e.preventDefault();
     }, true);
-    document.body.append(form);
     return handle;
   },
 
+  // A control of the form, or the one of that name the page already shows.
   tarvik_dom_control__deps: ['$TarvikDom'],
   tarvik_dom_control: function (form, kind, name, left, top, width, height, caption, rgb, font, fontPx, names) {
-    const text = UTF8ToString(caption);
-    let element, focusable;
-    switch (kind) {
-      case 0:  // a picture, decorative, sized by the scale it is drawn at
-        element = document.createElement('img');
-        element.alt = '';
-        element.draggable = false;
-        element.dataset.width = width;
-        element.dataset.height = height;
-        break;
-      case 1:  // a label, the size of its text
-        element = document.createElement(names ? 'label' : 'span');
-        if (names) element.htmlFor = UTF8ToString(names);
-        element.textContent = text;
-        break;
-      case 2:
-        element = document.createElement('input');
-        element.type = 'text';
-        element.spellcheck = false;
-        element.autocomplete = 'off';
-        element.value = text;
-        break;
-      case 3:
-        element = document.createElement('button');
-        element.type = 'button';
-        element.textContent = text;
-        element.addEventListener('click', function () { TarvikDom.run('tarvik_click', [handle]); });
-        break;
-      case 4: {  // the circle, and its caption beside it
-        element = document.createElement('label');
-        focusable = document.createElement('input');
-        focusable.type = 'radio';
-        focusable.name = 'group' + form;  // the radio buttons of one form are one group
-        const span = document.createElement('span');
-        span.textContent = text;
-        element.append(focusable, span);
-        focusable.tabIndex = -1;  // a tab stop once it is selected
-        // The browser has checked it, and unchecked the others, as the program does.
-        focusable.addEventListener('click', function () { TarvikDom.run('tarvik_click', [handle]); });
-        break;
+    let element = document.getElementById(UTF8ToString(name));
+    if (!element) {
+      element = TarvikDom.make(kind, UTF8ToString(caption), form, width, height, UTF8ToString(names));
+      element.id = UTF8ToString(name);
+      element.classList.add(['image', 'label', 'edit', 'button', 'radio'][kind]);
+      element.style.left = left + 'px';
+      element.style.top = top + 'px';
+      if (kind > 1) {
+        element.style.width = width + 'px';
+        element.style.height = height + 'px';
       }
+      if (rgb >= 0) element.style.backgroundColor = TarvikDom.colour(rgb);
+      if (fontPx) {
+        element.style.fontFamily = UTF8ToString(font);
+        element.style.fontSize = fontPx + 'px';
+      }
+      TarvikDom.nodes[form].querySelector('.client').append(element);
     }
-    element.id = UTF8ToString(name);
-    element.classList.add(['image', 'label', 'edit', 'button', 'radio'][kind]);
-    element.style.left = left + 'px';
-    element.style.top = top + 'px';
-    if (kind > 1) {
-      element.style.width = width + 'px';
-      element.style.height = height + 'px';
-    }
-    if (rgb >= 0) element.style.backgroundColor = TarvikDom.colour(rgb);
-    if (fontPx) {
-      element.style.fontFamily = UTF8ToString(font);
-      element.style.fontSize = fontPx + 'px';
-    }
-    const handle = TarvikDom.add(focusable || element);
-    TarvikDom.nodes[form].querySelector('.client').append(element);
+    // A radio button is known by its circle, which takes the focus and the check.
+    const focusable = kind === 4 ? element.querySelector('input') : element;
+    const handle = TarvikDom.add(focusable);
+    // A click on a button; on a radio button once the browser has checked it, and unchecked the
+    // others, as the program does.
+    if (kind >= 3) focusable.addEventListener('click', function () { TarvikDom.run('tarvik_click', [handle]); });
     return handle;
   },
 
@@ -191,6 +210,7 @@ mergeInto(LibraryManager.library, {
   tarvik_dom_show__deps: ['$TarvikDom'],
   tarvik_dom_show: function (form) {
     TarvikDom.nodes[form].hidden = false;
+    TarvikDom.nodes[form].inert = false;
     // A zoom or a monitor of another scale: the pictures made for it.
     const watch = function () {
       matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener('change', function () {
@@ -232,7 +252,8 @@ mergeInto(LibraryManager.library, {
       const box = document.createElement('dialog');
       box.className = 'box';
       if (error) box.setAttribute('role', 'alertdialog');
-      const caption = TarvikDom.frame(box, UTF8ToString(title), function () { box.close(); });
+      const caption = TarvikDom.frame(box, UTF8ToString(title));
+      box.querySelector('.close').addEventListener('click', function () { box.close(); });
       caption.id = 'box-title';
       box.setAttribute('aria-labelledby', 'box-title');
       const body = document.createElement('div');

@@ -1,6 +1,5 @@
 #include "platform/web/form.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -24,7 +23,7 @@ TNotifyEvent Bound(const TMethodTable& methods, const char* name) {
   if (!name) return {};
   TNotifyEvent code = MethodAddress(methods, name);
   if (!code) {
-    std::fprintf(stderr, "No published method %s\n", name);
+    EM_ASM({ console.error('No published method ' + UTF8ToString($0)); }, name);
     std::abort();
   }
   return code;

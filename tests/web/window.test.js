@@ -5,7 +5,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { launch, open, idle, boxes, type, focusedId, noProblems } = require('./page');
+const { launch, open, idle, boxes, type, focusedId, noProblems, url } = require('./page');
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -220,6 +220,20 @@ test('closing the window ends the program and the page says so', async () => {
   await t.context.close();
 });
 
+test('the first frame shows the window with its start values before the program has run', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.route('**/Tarvik.js', (route) => route.abort());
+  await page.goto(url);
+  const form = page.locator('.form');
+  await form.waitFor({ state: 'visible' });
+  assert.equal(await form.getAttribute('inert'), '');  // no input until the program runs
+  assert.deepEqual(await page.locator('input.edit').evaluateAll((fields) => fields.map((f) => f.value)),
+                   ['3.197 KOhm', '10K', '4,7K', '14.700 KOhm']);
+  assert.equal(await page.getByRole('radio', { name: 'KOhm', exact: true }).isChecked(), true);
+  await context.close();
+});
+
 test('opened as a file, the page says how to serve it', async () => {
   const site = process.env.TARVIK_SITE;
   const context = await browser.newContext();
@@ -227,6 +241,7 @@ test('opened as a file, the page says how to serve it', async () => {
   await page.goto('file://' + path.resolve(site, 'index.html'));
   await page.locator('#served').waitFor({ state: 'visible', timeout: 30000 });
   assert.match(await page.locator('#served').textContent(), /http\.server/);
+  assert.equal(await page.locator('.form').count(), 0);
   await context.close();
 });
 
