@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversion parser number_text xsettings
 
 .PHONY: deps configure build test bench startup-bench run package fuzz cross-package cross-test windows windows-test \
-  web web-run web-test release release-check
+  web web-run web-test web-bench release release-check
 
 deps:
 	@scripts/install-deps
@@ -113,6 +113,10 @@ web-test: web
 	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- \
 	  tests/node_run.sh $(WEB_BUILD)/tarvik-probe.js
 	@tests/web/web_test.sh $(WEB_BUILD)/site
+
+# The page's bytes, and its first frame against the least page with the same controls.
+web-bench: web
+	@WEB_BUILD=$(WEB_BUILD) bench/web_first_frame.sh
 
 # Every package of this commit into dist/, with SHA256SUMS (scripts/release): signed where
 # SIGN_CERT and SIGN_KEY name the owner's Authenticode certificate and key (TIMESTAMP_URL a

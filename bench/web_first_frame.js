@@ -33,7 +33,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(url);
-  await page.locator('.form').waitFor({ state: 'visible' });
+  await page.locator('.form:not([inert])').waitFor({ state: 'visible' });
   const least = await page.evaluate(() => {
     for (const field of document.querySelectorAll('input')) {
       if (field.type === 'text') field.setAttribute('value', field.value);
@@ -46,10 +46,11 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
   fs.writeFileSync(leastPath, least);
   const leastUrl = new URL(leastPath.split('/').pop(), url).href;
 
+  // Three pairs first, uncounted, while the browser and the server warm up.
   const times = { page: [], least: [] };
-  for (let i = 0; i < Number(runs); ++i) {
-    times.page.push(await firstContentfulPaint(browser, url));
-    times.least.push(await firstContentfulPaint(browser, leastUrl));
+  for (let i = -3; i < Number(runs); ++i) {
+    const [p, l] = [await firstContentfulPaint(browser, url), await firstContentfulPaint(browser, leastUrl)];
+    if (i >= 0) times.page.push(p), times.least.push(l);
   }
   await browser.close();
   const [p, l] = [median(times.page), median(times.least)];

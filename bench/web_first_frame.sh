@@ -6,6 +6,7 @@ set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 site=$root/${WEB_BUILD:-build-web}/site
 . "$root/tests/e2e/harness.sh"
+"$root/tests/web/npm_ci.sh" || exit 1
 for f in Tarvik.wasm Tarvik.js; do
   echo "$f: $(stat -c %s "$site/$f") bytes, $(gzip -9c "$site/$f" | wc -c) gzip -9"
 done

@@ -21,7 +21,7 @@ async function launch() {
   });
 }
 
-// A page of its own, opened and started: the program has shown its window. Every script error
+// A page of its own, opened and started: the program has taken its window over. Every script error
 // and console error is kept in `problems`, which a test expects to stay empty.
 async function open(browser, options = {}) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 640 }, ...options });
@@ -31,7 +31,7 @@ async function open(browser, options = {}) {
   page.on('pageerror', (e) => problems.push(`script error: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
   await page.goto(options.url || url);
-  await page.locator('.form').waitFor({ state: 'visible' });
+  await page.locator('.form:not([inert])').waitFor({ state: 'visible' });  // the program has taken it over
   const controls = {
     r1: page.getByRole('textbox', { name: 'R1:', exact: true }),
     r2: page.getByRole('textbox', { name: 'R2', exact: true }),

@@ -8,9 +8,7 @@ site=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/harness.sh"
 
-if ! cmp -s "$here/package-lock.json" "$here/node_modules/.package-lock.json" 2>/dev/null; then
-  (cd "$here" && npm ci --no-audit --no-fund --loglevel=error) || { echo "FAIL: npm ci"; exit 1; }
-fi
+"$here/npm_ci.sh" || { echo "FAIL: npm ci"; exit 1; }
 spawn server --log "$harness_dir/server.log" python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site"
 port() { sed -n 's/^Serving HTTP on 127.0.0.1 port \([0-9]*\).*/\1/p' "$harness_dir/server.log"; }
 served() { [ -n "$(port)" ]; }
