@@ -21,7 +21,21 @@ program="$out/root/usr/bin/Tarvik"
 # Control-flow protection (x86's) is checked on the code: Debian 12's C library starts every
 # program from files without the property note, so the linker marks none, the system's own
 # programs neither.
-hardening-check --nocfprotection "$program" || { echo "FAIL: package: hardening-check"; exit 1; }
+# Fortification checks the calls whose buffer sizes the compiler knows. Where the program's only
+# fortifiable calls are memcpy, memmove and memset on sizes known at run time (those inside the
+# containers), there is none to check, and hardening-check counts them unprotected: then every
+# part of the program must have been compiled with the fortification asked for.
+verdict=$(hardening-check -v --nocfprotection "$program" || true)
+fortify=()
+if grep -q 'Fortify Source functions: no, only unprotected' <<<"$verdict" &&
+   ! grep 'unprotected:' <<<"$verdict" | grep -qvE 'unprotected: (memcpy|memmove|memset)$'; then
+  for part in app window platform/qt platform/rtl calc; do
+    grep -q -- '-D_FORTIFY_SOURCE=2' "$1/$part/CMakeFiles/"*/flags.make ||
+      { echo "FAIL: package: $part compiled without _FORTIFY_SOURCE"; exit 1; }
+  done
+  fortify=(--nofortify)
+fi
+hardening-check --nocfprotection "${fortify[@]}" "$program" || { echo "FAIL: package: hardening-check"; exit 1; }
 if [ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ]; then
   entries=$(objdump -d "$program" | grep -c endbr64 || true)
   [ "$entries" -gt 100 ] || { echo "FAIL: package: $entries branch targets marked (endbr64)"; exit 1; }
