@@ -45,6 +45,25 @@ mergeInto(LibraryManager.library, {
       element.append(bar);
       return title;
     },
+    // The message box's measures, from its font's average character width W (the 52 letters
+    // A to Z and a to z, divided by 52) and its line height H: margins 2W at the sides and H
+    // above and below, the text at most half the screen wide, OK 1.25H below it, 1.75H high and
+    // 12.5W wide, or as wide as its caption and 8 more.
+    measure: function (box, message, ok) {
+      const style = getComputedStyle(message);
+      const context = document.createElement('canvas').getContext('2d');
+      context.font = style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
+      const letters = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+      const W = Math.floor(letters.width / 52);
+      const H = Math.round(letters.fontBoundingBoxAscent + letters.fontBoundingBoxDescent);
+      box.style.padding = '0 0 ' + H + 'px';
+      box.querySelector('.body').style.margin = H + 'px ' + 2 * W + 'px 0';
+      message.style.maxWidth = Math.floor(screen.width / 2) + 'px';
+      message.style.lineHeight = H + 'px';
+      ok.style.marginTop = Math.round(1.25 * H) + 'px';
+      ok.style.height = Math.round(1.75 * H) + 'px';
+      ok.style.width = Math.max(Math.round(12.5 * W), Math.ceil(context.measureText(ok.textContent).width) + 8) + 'px';
+    },
     // A control's element of the kind (TDomKind), with its caption; a label names `names`.
     make: function (kind, text, form, width, height, names) {
       let element;
@@ -297,6 +316,7 @@ mergeInto(LibraryManager.library, {
         wakeUp();
       });
       document.body.append(box);
+      TarvikDom.measure(box, message, ok);
       box.showModal();
       ok.focus();
     });

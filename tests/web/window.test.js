@@ -176,6 +176,39 @@ test('a rejected CALC shows its boxes in order, each closed another way, and cha
   await t.context.close();
 });
 
+// From the box font's W (the 52 letters' width, divided by 52) and H (their line's height):
+// the text 2W from the left and H from the top, OK 1.25H below it, 1.75H high, 12.5W wide
+// (or its caption and 8 more), centred, and H below it.
+test('the message box is measured on its font', async () => {
+  const t = await open(browser);
+  await type(t.r1, 'abc');
+  await boxes(t.page, () => t.calc.click(), async (box) => {
+    const m = await box.evaluate((b) => {
+      const text = b.querySelector('p'), ok = b.querySelector('.ok');
+      const style = getComputedStyle(text);
+      const context = document.createElement('canvas').getContext('2d');
+      context.font = `${style.fontSize} ${style.fontFamily}`;
+      const letters = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+      const rect = (e) => e.getBoundingClientRect();
+      const frame = rect(b), caption = rect(b.querySelector('.caption'));
+      return { W: Math.floor(letters.width / 52), H: Math.round(letters.fontBoundingBoxAscent + letters.fontBoundingBoxDescent),
+               clientTop: caption.bottom, clientLeft: frame.left + 1, clientRight: frame.right - 1, clientBottom: frame.bottom - 1,
+               text: rect(text), ok: rect(ok), okText: context.measureText('OK').width };
+    });
+    const { W, H } = m;
+    assert.equal(Math.round(m.text.left - m.clientLeft), 2 * W);
+    assert.equal(Math.round(m.text.top - m.clientTop), H);
+    assert.equal(Math.round(m.ok.top - m.text.bottom), Math.round(1.25 * H));
+    assert.equal(Math.round(m.ok.height), Math.round(1.75 * H));
+    assert.equal(Math.round(m.ok.width), Math.max(Math.round(12.5 * W), Math.ceil(m.okText) + 8));
+    assert.ok(Math.abs((m.ok.left + m.ok.right) / 2 - (m.clientLeft + m.clientRight) / 2) <= 1);
+    assert.equal(Math.round(m.clientBottom - m.ok.bottom), H);
+    await t.page.keyboard.press('Enter');
+  });
+  noProblems(t);
+  await t.context.close();
+});
+
 test('Tab stays in an open box; a click on CALC meanwhile does nothing', async () => {
   const t = await open(browser);
   await type(t.r1, 'abc');
