@@ -7,14 +7,11 @@
 
 extern "C" {
 
-// The control kinds, in the order of TControlClass.
-enum TDomKind { kDomImage, kDomLabel, kDomEdit, kDomButton, kDomRadioButton };
-
 // A form's window, hidden, at its outer top-left corner, with a client area of that size in
 // CSS pixels, its colour (0xRRGGBB), its caption in a title bar with a close button.
 int tarvik_dom_form(const char* caption, int left, int top, int width, int height, int rgb);
-// A control of the form at its place in the client area, in DOM order, which is the order a
-// screen reader reads; `font` a face list for CSS, `rgb` its colour or -1 for its kind's.
+// A control of the form of the kind (TControlClass's number) at its place in the client area,
+// in DOM order, which is the order a screen reader reads; `font` a face list for CSS, `rgb` its colour or -1 for its kind's.
 // A label names the control called `names` (null for none).
 int tarvik_dom_control(int form, int kind, const char* name, int left, int top, int width, int height,
                        const char* caption, int rgb, const char* font, int font_px, const char* names);
@@ -26,8 +23,6 @@ void tarvik_dom_set_checked(int control, int checked);
 void tarvik_dom_set_tab_stop(int control, int tab_stop);
 // Gives it the focus; an edit field's whole text selected where `select_all`.
 void tarvik_dom_focus(int control, int select_all);
-// The control that has the focus; 0 for none.
-int tarvik_dom_focused(void);
 // The picture drawn at `percent` of the control's size, one of its pixels to a device pixel.
 void tarvik_dom_set_picture(int control, const char* url, int percent);
 // The device pixels to a CSS pixel, in percent.

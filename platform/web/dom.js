@@ -64,7 +64,8 @@ mergeInto(LibraryManager.library, {
       ok.style.height = Math.round(1.75 * H) + 'px';
       ok.style.width = Math.max(Math.round(12.5 * W), Math.ceil(context.measureText(ok.textContent).width) + 8) + 'px';
     },
-    // A control's element of the kind (TDomKind), with its caption; a label names `names`.
+    // A control's element of the kind (TControlClass's number), with its caption; a label names
+    // `names`.
     make: function (kind, text, form, width, height, names) {
       let element;
       switch (kind) {
@@ -205,12 +206,6 @@ mergeInto(LibraryManager.library, {
     const element = TarvikDom.nodes[control];
     element.focus({preventScroll: true});
     if (selectAll && element.select) element.select();
-  },
-
-  tarvik_dom_focused__deps: ['$TarvikDom'],
-  tarvik_dom_focused: function () {
-    const focused = document.activeElement;
-    return focused && focused.dataset.handle ? Number(focused.dataset.handle) : 0;
   },
 
   tarvik_dom_set_picture__deps: ['$TarvikDom'],

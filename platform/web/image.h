@@ -10,7 +10,6 @@ namespace tarvik {
 class TImage : public TControl {
  public:
   using TControl::TControl;
-  bool TabStop() const override { return false; }
   void Rescale(int percent) override;
 };
 

@@ -9,7 +9,6 @@ namespace tarvik {
 class TLabel : public TControl {
  public:
   using TControl::TControl;
-  bool TabStop() const override { return false; }
 };
 
 }  // namespace tarvik
