@@ -70,6 +70,20 @@ test('the core\'s table of CALCs, through the page', async () => {
   await t.context.close();
 });
 
+// A megabyte pasted into each field: the boxes the core gives on the desktop (tarvik-probe), and
+// nothing else changes.
+test('a megabyte in each field gets its boxes and nothing else', async () => {
+  const t = await open(browser);
+  await t.r1.fill('4k7 '.repeat(1 << 18));
+  await t.r2.fill('9'.repeat(1 << 20));
+  assert.deepEqual(await boxes(t.page, () => t.calc.click()),
+                   [code(4), { title, text: 'Gleitkommaüberlauf.', error: true }]);
+  assert.deepEqual(await results(t), ['3.197 KOhm', '14.700 KOhm']);
+  assert.equal((await t.r1.inputValue()).length, 1 << 20);
+  noProblems(t);
+  await t.context.close();
+});
+
 test('a unit shows the stored results again; the same unit again does nothing', async () => {
   const t = await open(browser);
   await t.units[2].click();
