@@ -13,8 +13,5 @@ done
 # The least page beside the site, gone afterwards.
 least=$site/least-page.html
 trap 'rm -f "$least"; harness_cleanup' EXIT
-spawn server --log "$harness_dir/server.log" python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site"
-port() { sed -n 's/^Serving HTTP on 127.0.0.1 port \([0-9]*\).*/\1/p' "$harness_dir/server.log"; }
-served() { [ -n "$(port)" ]; }
-wait_for 30 served || { echo "web_first_frame: the server did not start"; exit 1; }
-NODE_PATH=$root/tests/web/node_modules node "$root/bench/web_first_frame.js" "http://127.0.0.1:$(port)/" "$least" "${RUNS:-21}"
+serve "$site"
+NODE_PATH=$root/tests/web/node_modules node "$root/bench/web_first_frame.js" "$served_url" "$least" "${RUNS:-21}"

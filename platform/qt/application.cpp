@@ -76,8 +76,7 @@ void TApplication::Run() {
 void TApplication::HandleException(const Exception& e) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   if (dynamic_cast<const EAbort*>(&e)) return;
-  QString text = QString::fromUtf8(e.what());
-  if (!text.isEmpty() && text.back().unicode() > '.') text += '.';
+  const QString text = QString::fromUtf8(ErrorBoxText(e));
   fpu::Reset();
   if (!translated_) {  // the box's button in the system's language, loaded when first needed
     translated_ = true;

@@ -69,6 +69,16 @@ std::vector<Control*> ReadingOrder(const std::vector<Control*>& controls, const 
   return order;
 }
 
+// The radio buttons among the controls, in their order: the group of every radio button of a
+// form, as they all have the form as parent.
+template <class RadioButton, class Control>
+std::vector<RadioButton*> RadioGroup(const std::vector<Control*>& controls) {
+  std::vector<RadioButton*> group;
+  for (Control* c : controls)
+    if (auto* radio = dynamic_cast<RadioButton*>(c)) group.push_back(radio);
+  return group;
+}
+
 // Selecting a radio button that is not selected marks it (and makes it the tab stop), then
 // unmarks the others of its group without any event; returns whether its OnClick is raised
 // now, which the handler sees the new choice in. Selecting the selected one, or deselecting,

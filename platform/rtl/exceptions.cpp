@@ -7,4 +7,10 @@ EInvalidOp::EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
 EZeroDivide::EZeroDivide() : EMathError("Gleitkommadivision durch Null") {}
 EOverflow::EOverflow() : EMathError("Gleitkommaüberlauf") {}
 
+std::string ErrorBoxText(const Exception& e) {
+  std::string text = e.what();
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  return text;
+}
+
 }  // namespace tarvik

@@ -50,4 +50,9 @@ class EOverflow : public EMathError {
   const char* ClassName() const override { return "EOverflow"; }
 };
 
+// The error box's text for an exception, UTF-8: its message, with a period appended where the
+// message ends in a character after "." in the code table ("Overflow" -> "Overflow.", not
+// "Overflow!"; a character beyond ASCII ends in a byte above it).
+std::string ErrorBoxText(const Exception& e);
+
 }  // namespace tarvik

@@ -38,10 +38,8 @@ void TApplication::Run() {
 
 void TApplication::HandleException(const Exception& e) {
   if (dynamic_cast<const EAbort*>(&e)) return;
-  std::string text = e.what();
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
   fpu::Reset();
-  tarvik_dom_box(title_.c_str(), text.c_str(), 1);
+  tarvik_dom_box(title_.c_str(), ErrorBoxText(e).c_str(), 1);
 }
 
 void TApplication::CloseForm(int form) {

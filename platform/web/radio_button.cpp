@@ -17,11 +17,6 @@ void TRadioButton::SetChecked(bool checked) {
   if (MarkInGroup(this, checked)) CallEvent(OnClick, this);
 }
 
-std::vector<TRadioButton*> TRadioButton::Group() const {
-  std::vector<TRadioButton*> group;
-  for (TControl* c : form_->Controls())
-    if (auto* radio = dynamic_cast<TRadioButton*>(c)) group.push_back(radio);
-  return group;
-}
+std::vector<TRadioButton*> TRadioButton::Group() const { return RadioGroup<TRadioButton>(form_->Controls()); }
 
 }  // namespace tarvik

@@ -125,8 +125,7 @@ void TApplication::CloseForm(TForm* form) {
 void TApplication::HandleException(const Exception& e) {
   if (HWND capture = GetCapture()) SendMessageW(capture, WM_CANCELMODE, 0, 0);
   if (dynamic_cast<const EAbort*>(&e)) return;
-  std::wstring text = FromUtf8(e.what());
-  if (!text.empty() && text.back() > L'.') text += L'.';
+  const std::wstring text = FromUtf8(ErrorBoxText(e));
   fpu::Reset();
   TModalScope modal;
   MessageBoxW(handle_, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);

@@ -9,6 +9,8 @@
 #   wait_for SECONDS COMMAND...   runs COMMAND until it succeeds; fails after SECONDS.
 #   start_xvfb [WxHxD]        a private Xvfb on a display it picks itself, its screen 1280x1024x24
 #                             unless given; exports DISPLAY.
+#   serve DIR                 Python's http.server for DIR on 127.0.0.1, on a port it picks
+#                             itself; sets served_url to its address.
 #   check WHAT EXPECTED ACTUAL    one check; finish NAME ends the test with their tally.
 set -u
 
@@ -81,6 +83,14 @@ start_xvfb() {
     exit 1
   fi
   export DISPLAY=":$display"
+}
+
+serve() {
+  spawn harness_server --log "$harness_dir/server.log" python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$1"
+  server_port() { sed -n 's/^Serving HTTP on 127.0.0.1 port \([0-9]*\).*/\1/p' "$harness_dir/server.log"; }
+  server_up() { [ -n "$(server_port)" ]; }
+  wait_for 30 server_up || { echo "FAIL: the web server did not start"; exit 1; }
+  served_url="http://127.0.0.1:$(server_port)/"
 }
 
 check() {
