@@ -7,8 +7,7 @@ set_target_properties(Tarvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
 # decoder, and of the runtime's settings only those the page and tools/snapshot_page.js set.
 target_link_options(Tarvik PRIVATE -Oz -sMALLOC=emmalloc -sFILESYSTEM=0 -sTEXTDECODER=2
                     -sINCOMING_MODULE_JS_API=[onAbort,wasmBinary] -sDYNAMIC_EXECUTION=0)
-set(files ${PROJECT_SOURCE_DIR}/platform/web/tarvik.css
-    ${TARVIK_BACKGROUNDS} ${PROJECT_SOURCE_DIR}/resources/MAINICON.png)
+set(files ${TARVIK_BACKGROUNDS} ${PROJECT_SOURCE_DIR}/resources/MAINICON.png)
 set(copied)
 foreach(file IN LISTS files)
   get_filename_component(name ${file} NAME)
@@ -17,10 +16,12 @@ foreach(file IN LISTS files)
     DEPENDS ${file})
   list(APPEND copied ${site}/${name})
 endforeach()
-# The page with the window in it as the program first shows it, drawn in the first frame.
-add_custom_command(OUTPUT ${site}/index.html
+# The page with the window in it as the program first shows it, drawn in the first frame, and
+# its style sheet with the window's places and colours.
+set(style ${PROJECT_SOURCE_DIR}/platform/web/tarvik.css)
+add_custom_command(OUTPUT ${site}/index.html ${site}/tarvik.css
   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${PROJECT_SOURCE_DIR}/tools/snapshot_page.js $<TARGET_FILE:Tarvik>
-          ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${site}/index.html
-  DEPENDS Tarvik ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${PROJECT_SOURCE_DIR}/tools/snapshot_page.js
+          ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${style} ${site}/index.html ${site}/tarvik.css
+  DEPENDS Tarvik ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${style} ${PROJECT_SOURCE_DIR}/tools/snapshot_page.js
   COMMENT "The page with its window")
 add_custom_target(site ALL DEPENDS ${copied} ${site}/index.html)

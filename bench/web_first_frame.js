@@ -39,7 +39,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
       if (field.type === 'text') field.setAttribute('value', field.value);
       if (field.checked) field.setAttribute('checked', '');
     }
-    document.querySelectorAll('script, link[rel=preload]').forEach((s) => s.remove());
+    document.querySelectorAll('script, link[rel=preload], meta[http-equiv]').forEach((s) => s.remove());
     return '<!DOCTYPE html>\n' + document.documentElement.outerHTML;
   });
   await context.close();

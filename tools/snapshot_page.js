@@ -2,13 +2,14 @@
 // that the browser draws the window in its first frame, before the program has loaded. Runs the
 // program (Tarvik.js and its .wasm) once under node on a small stand-in for the DOM, which
 // holds what the program's page side (platform/web/dom.js) makes, and writes it into the page
-// at its marker, the window inert until the program takes it over.
-//   node --no-experimental-fetch tools/snapshot_page.js SITE/Tarvik.js PAGE.html OUT.html
+// at its marker, the window inert until the program takes it over. What the program sets on the
+// elements' style goes into the page's style sheet, by id, for a page that allows no inline style.
+//   node --no-experimental-fetch tools/snapshot_page.js SITE/Tarvik.js PAGE.html STYLE.css OUT.html OUT.css
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 
-const [script, template, out] = process.argv.slice(2);
+const [script, template, style, out, outStyle] = process.argv.slice(2);
 
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => '-' + c.toLowerCase());
 const escape = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
@@ -47,9 +48,16 @@ class Element {
     for (const e of this.all()) if (selector[0] === '.' ? e.classList.contains(selector.slice(1)) : e.tag === selector) return e;
     return null;
   }
+  // The selector that picks this element alone: its id, or its class under its parent's.
+  selector() {
+    return this.id ? `#${this.id}` : `${this.parent.selector()} > .${this.className.split(' ')[0]}`;
+  }
+  *rules() {
+    for (const e of [this, ...this.all()])
+      if (e.styles.size) yield `${e.selector()} { ${[...e.styles].map(([k, v]) => `${k}: ${v};`).join(' ')} }`;
+  }
   html() {
-    const style = [...this.styles].map(([k, v]) => `${k}: ${v}`).join('; ');
-    const attributes = [...this.attributes].filter(([k]) => k !== 'data-handle').concat(style ? [['style', style]] : []);
+    const attributes = [...this.attributes].filter(([k]) => k !== 'data-handle');
     const open = `<${this.tag}${attributes.map(([k, v]) => (v === '' ? ` ${k}` : ` ${k}="${escape(v)}"`)).join('')}>`;
     if (this.tag === 'img' || this.tag === 'input') return open;
     return open + this.children.map((c) => (c instanceof Element ? c.html() : escape(c.text))).join('') + `</${this.tag}>`;
@@ -101,4 +109,6 @@ const deadline = Date.now() + 30000;
   const marker = '<!-- the window -->';
   if (!page.includes(marker)) throw new Error(`${template} has no marker ${marker}`);
   fs.writeFileSync(out, page.replace(marker, form.html()));
+  fs.writeFileSync(outStyle, fs.readFileSync(style, 'utf8') + '\n/* The window as the program first shows it. */\n' +
+                   [...form.rules()].join('\n') + '\n');
 })();

@@ -22,15 +22,17 @@ async function launch() {
 }
 
 // A page of its own, opened and started: the program has taken its window over. Every script error
-// and console error is kept in `problems`, which a test expects to stay empty.
-async function open(browser, options = {}) {
+// and console error is kept in `problems`, which a test expects to stay empty. `onRequest` sees
+// every request the page makes, from its first.
+async function open(browser, { url: address = url, onRequest, ...options } = {}) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 640 }, ...options });
   const page = await context.newPage();
+  if (onRequest) page.on('request', onRequest);
   page.setDefaultTimeout(timeout);
   const problems = [];
   page.on('pageerror', (e) => problems.push(`script error: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-  await page.goto(options.url || url);
+  await page.goto(address);
   await page.locator('.form:not([inert])').waitFor({ state: 'visible' });  // the program has taken it over
   const controls = {
     r1: page.getByRole('textbox', { name: 'R1:', exact: true }),
