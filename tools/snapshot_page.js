@@ -37,6 +37,7 @@ class Element {
   }
   setAttribute(k, v) { this.attributes.set(k, String(v)); }
   getAttribute(k) { return this.attributes.has(k) ? this.attributes.get(k) : null; }
+  get lastElementChild() { return this.children.findLast((c) => c instanceof Element) || null; }
   append(...nodes) { for (const n of nodes) { n.parent = this; this.children.push(n); } }
   set textContent(text) { this.children = [{ text: String(text) }]; }
   get textContent() { return this.children.map((c) => c.text ?? c.textContent).join(''); }

@@ -16,6 +16,9 @@ int tarvik_dom_form(const char* caption, int left, int top, int width, int heigh
 int tarvik_dom_control(int form, int kind, const char* name, int left, int top, int width, int height,
                        const char* caption, int rgb, const char* font, int font_px, const char* names);
 void tarvik_dom_set_text(int control, const char* text);
+// Said by the form's live region once the input being handled is done, after what it said before
+// in that handling (", " between).
+void tarvik_dom_announce(int form, const char* text);
 // The text of an edit field, in memory of malloc's that the caller frees.
 char* tarvik_dom_text(int control);
 void tarvik_dom_set_checked(int control, int checked);

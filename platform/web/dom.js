@@ -5,6 +5,7 @@ mergeInto(LibraryManager.library, {
   $TarvikDom: {
     nodes: [null],  // by handle: a form's window, or a control's element
     busy: false,    // a handler runs or waits in a box
+    said: {},       // by form: what the input being handled has announced
     add: function (node) {
       TarvikDom.nodes.push(node);
       node.dataset.handle = TarvikDom.nodes.length - 1;
@@ -23,17 +24,25 @@ mergeInto(LibraryManager.library, {
     run: function (name, args) {
       if (TarvikDom.busy) return;
       TarvikDom.busy = true;
-      const done = function () { TarvikDom.busy = false; };
+      const done = function () {
+        TarvikDom.busy = false;
+        for (const form in TarvikDom.said) {
+          TarvikDom.nodes[form].querySelector('.announcer').textContent = TarvikDom.said[form].join(', ');
+        }
+        TarvikDom.said = {};
+      };
       Promise.resolve(ccall(name, null, args.map(function () { return 'number'; }), args, {async: true}))
           .then(done, function (e) { done(); throw e; });
     },
     keys: {Tab: 1, Enter: 2, Escape: 3, ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6, ArrowDown: 7},
-    // The parts of a dialog's frame: a title bar with the caption and a close button.
-    frame: function (element, caption) {
+    // The parts of a dialog's frame: a title bar with the caption, the heading of its window
+    // (`level`, 1 for the page's window), and a close button.
+    frame: function (element, caption, id, level) {
       const bar = document.createElement('div');
       bar.className = 'caption';
-      const title = document.createElement('span');
+      const title = document.createElement('h' + level);
       title.className = 'title';
+      title.id = id;
       title.textContent = caption;
       const close = document.createElement('button');
       close.type = 'button';
@@ -43,7 +52,6 @@ mergeInto(LibraryManager.library, {
       close.textContent = '\u00d7';
       bar.append(title, close);
       element.append(bar);
-      return title;
     },
     // The message box's measures, from its font's average character width W (the 52 letters
     // A to Z and a to z, divided by 52) and its line height H: margins 2W at the sides and H
@@ -120,16 +128,22 @@ mergeInto(LibraryManager.library, {
       form = document.createElement('div');
       form.id = id;
       form.className = 'form';
+      form.setAttribute('role', 'main');  // the page's one window, named by its caption
+      form.setAttribute('aria-labelledby', id + '-title');
       form.hidden = true;
       form.style.left = left + 'px';
       form.style.top = top + 'px';
-      TarvikDom.frame(form, UTF8ToString(caption));
+      TarvikDom.frame(form, UTF8ToString(caption), id + '-title', 1);
       const client = document.createElement('div');
       client.className = 'client';
       client.style.width = width + 'px';
       client.style.height = height + 'px';
       client.style.backgroundColor = TarvikDom.colour(rgb);
-      form.append(client);
+      // What the program writes into its fields, for a screen reader: a live region, read last.
+      const announcer = document.createElement('div');
+      announcer.className = 'announcer';
+      announcer.setAttribute('role', 'status');
+      form.append(client, announcer);
       document.body.append(form);
     }
     const handle = TarvikDom.add(form);
@@ -166,7 +180,18 @@ mergeInto(LibraryManager.library, {
         element.style.fontFamily = UTF8ToString(font);
         element.style.fontSize = fontPx + 'px';
       }
-      TarvikDom.nodes[form].querySelector('.client').append(element);
+      // Radio buttons one after another are one group, for a screen reader as for the keyboard.
+      let parent = TarvikDom.nodes[form].querySelector('.client');
+      if (kind === 4) {
+        if (!parent.lastElementChild || !parent.lastElementChild.classList.contains('group')) {
+          const group = document.createElement('div');
+          group.className = 'group';
+          group.setAttribute('role', 'radiogroup');
+          parent.append(group);
+        }
+        parent = parent.lastElementChild;
+      }
+      parent.append(element);
     }
     // A radio button is known by its circle, which takes the focus and the check.
     const focusable = kind === 4 ? element.querySelector('input') : element;
@@ -180,6 +205,11 @@ mergeInto(LibraryManager.library, {
   tarvik_dom_set_text__deps: ['$TarvikDom'],
   tarvik_dom_set_text: function (control, text) {
     TarvikDom.nodes[control].value = UTF8ToString(text);
+  },
+
+  tarvik_dom_announce__deps: ['$TarvikDom'],
+  tarvik_dom_announce: function (form, text) {
+    (TarvikDom.said[form] = TarvikDom.said[form] || []).push(UTF8ToString(text));
   },
 
   tarvik_dom_text__deps: ['$TarvikDom', 'malloc'],
@@ -266,9 +296,8 @@ mergeInto(LibraryManager.library, {
       const box = document.createElement('dialog');
       box.className = 'box';
       if (error) box.setAttribute('role', 'alertdialog');
-      const caption = TarvikDom.frame(box, UTF8ToString(title));
+      TarvikDom.frame(box, UTF8ToString(title), 'box-title', 2);
       box.querySelector('.close').addEventListener('click', function () { box.close(); });
-      caption.id = 'box-title';
       box.setAttribute('aria-labelledby', 'box-title');
       const body = document.createElement('div');
       body.className = 'body';

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/web/dom.h"
+#include "platform/web/form.h"
 #include "platform/web/text.h"
 
 namespace tarvik {
@@ -14,7 +15,12 @@ std::string TEdit::Text() const {
   return ToText(utf8);
 }
 
-void TEdit::SetText(const std::string& text) { tarvik_dom_set_text(handle_, FromText(text).c_str()); }
+void TEdit::SetText(const std::string& text) {
+  const std::string shown = FromText(text);
+  tarvik_dom_set_text(handle_, shown.c_str());
+  // A reader hears of what the user types, but not of what the program writes.
+  if (description_.AccessibleName) form_->Announce(FromWide(description_.AccessibleName) + " " + shown);
+}
 
 void TEdit::Focus() { tarvik_dom_focus(handle_, 1); }
 

@@ -84,6 +84,7 @@ TControl* TForm::Next(TControl* from, bool forward, bool tab_stops) const {
 
 void TForm::Show() {
   tarvik_dom_show(handle_);
+  shown_ = true;
   if (TControl* first = Next(nullptr, true, true)) first->Focus();
 }
 
@@ -106,6 +107,10 @@ bool TForm::Key(TControl* control, int key, bool shift) {
       return true;  // no cancel button
   }
   return false;
+}
+
+void TForm::Announce(const std::string& message) const {
+  if (shown_) tarvik_dom_announce(handle_, message.c_str());
 }
 
 void TForm::Rescale(int percent) {

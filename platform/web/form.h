@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ class TForm : public TObject {
   bool Key(TControl* control, int key, bool shift);
   // The page's scale changed.
   void Rescale(int percent);
+  // Says it to a screen reader once the event being handled is done, with whatever else the
+  // event said, as on the desktop; nothing before the window shows.
+  void Announce(const std::string& message) const;
 
   // The control of the page's handle, on any form; null for none.
   static TControl* ControlOf(int handle);
@@ -60,6 +64,7 @@ class TForm : public TObject {
 
   const TFormDescription* description_ = nullptr;
   int handle_ = 0;
+  bool shown_ = false;
   std::vector<std::unique_ptr<TControl>> controls_;
   std::vector<TControl*> tab_order_;
   TNotifyEvent OnCreate;

@@ -1,0 +1,118 @@
+// The page as a screen reader reads it: Chromium's accessibility tree through the DevTools
+// protocol (what the browser hands a reader), and axe-core's rules over the page and its boxes.
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, open, boxes, type, noProblems } = require('./page');
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+// The nodes a reader meets (the ignored left out), each with its role, name, description, its
+// properties by name and its descendants' text.
+async function readerTree(t) {
+  const cdp = await t.context.newCDPSession(t.page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const text = (n) => (n.role.value === 'StaticText' ? n.name.value : (n.childIds || []).map((c) => text(byId.get(c))).join(''));
+  const within = (n, ancestor) => { for (let p = n; p; p = byId.get(p.parentId)) if (p === ancestor) return true; return false; };
+  return nodes.filter((n) => !n.ignored).map((n) => ({
+    node: n,
+    role: n.role.value,
+    name: n.name ? n.name.value : '',
+    description: n.description ? n.description.value : '',
+    ...Object.fromEntries((n.properties || []).map((p) => [p.name, p.value.value])),
+    text: text(n),
+    within: (other) => within(n, other.node),
+  }));
+}
+const of = (tree, role) => tree.filter((n) => n.role === role);
+
+test('a reader finds the fields by their labels, the units as one group, CALC, and not the picture', async () => {
+  const t = await open(browser);
+  const tree = await readerTree(t);
+  assert.deepEqual(of(tree, 'main').map((n) => n.name), ['Vezovor Oruvazo']);
+  assert.deepEqual(of(tree, 'textbox').map((n) => n.name), ['R_par:', 'R1:', 'R2', 'R_ser:']);
+  assert.deepEqual(of(tree, 'button').map((n) => n.name), ['Close', 'CALC']);
+  const [group, ...others] = of(tree, 'radiogroup');
+  assert.deepEqual(others, []);
+  assert.deepEqual(of(tree, 'radio').filter((r) => r.within(group)).map((r) => [r.name, r.checked]),
+                   [['MOhm', 'false'], ['KOhm', 'true'], ['Ohm', 'false']]);
+  assert.deepEqual(tree.filter((n) => /image|img/i.test(n.role)), []);  // the picture is decoration
+  const [status] = of(tree, 'status');
+  assert.deepEqual([status.live, status.text], ['polite', '']);
+  noProblems(t);
+  await t.context.close();
+});
+
+test('the results are announced once after CALC and after a change of unit, in the desktop\'s words', async () => {
+  const t = await open(browser);
+  await t.page.evaluate(() => {
+    const region = document.querySelector('[role=status]');
+    window.said = [];
+    new MutationObserver(() => window.said.push(region.textContent)).observe(region, { childList: true, subtree: true, characterData: true });
+  });
+  const said = () => t.page.evaluate(() => window.said);
+  await type(t.r1, '22K');  // what the user types is not said
+  await t.calc.click();
+  await t.page.waitForFunction(() => window.said.length);
+  assert.deepEqual(await said(), ['R_par 3.873 KOhm, R_ser 26.700 KOhm']);
+  assert.equal(of(await readerTree(t), 'status')[0].text, 'R_par 3.873 KOhm, R_ser 26.700 KOhm');
+  await t.units[2].click();
+  await t.page.waitForFunction(() => window.said.length > 1);
+  assert.deepEqual(await said(), ['R_par 3.873 KOhm, R_ser 26.700 KOhm', 'R_par 3872.659 Ohm, R_ser 26700.000 Ohm']);
+  // A rejected CALC changes no field, so it says nothing besides its boxes.
+  await type(t.r2, 'abc');
+  await boxes(t.page, () => t.calc.click());
+  assert.equal((await said()).length, 2);
+  noProblems(t);
+  await t.context.close();
+});
+
+test('a box is a modal dialog whose text is read, the error box an alert dialog; the window waits unread', async () => {
+  const t = await open(browser);
+  const seen = [];
+  const read = async () => {
+    const tree = await readerTree(t);
+    const [box] = tree.filter((n) => n.role === 'dialog' || n.role === 'alertdialog');
+    seen.push([box.role, box.name, box.description, box.modal, of(tree, 'image').map((n) => n.name)]);
+    assert.deepEqual(of(tree, 'textbox'), []);  // the rest of the page is out of reach meanwhile
+    await t.page.keyboard.press('Enter');
+  };
+  await type(t.r1, 'abc');
+  await boxes(t.page, () => t.calc.click(), read);
+  await type(t.r1, '10K');
+  await type(t.r2, '-10K');
+  await boxes(t.page, () => t.calc.click(), read);
+  assert.deepEqual(seen, [
+    ['dialog', 'Tarvik', 'Error, invalid input data [1] !', true, []],
+    ['dialog', 'Tarvik', 'Error, invalid input!', true, []],
+    ['alertdialog', 'Tarvik', 'Gleitkommadivision durch Null.', true, ['Error']],
+  ]);
+  noProblems(t);
+  await t.context.close();
+});
+
+// axe-core put into the page by the test (its policy set aside for it: the page allows no
+// script of another's), run with all its rules.
+async function axe(page) {
+  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  const { violations } = await page.evaluate(() => window.axe.run(document));
+  return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+test('axe-core finds no violation on the page, nor with a box or the error box open', async () => {
+  const t = await open(browser, { bypassCSP: true });
+  assert.deepEqual(await axe(t.page), []);
+  const found = [];
+  const check = async () => { found.push(...await axe(t.page)); await t.page.keyboard.press('Enter'); };
+  await type(t.r1, 'abc');
+  await boxes(t.page, () => t.calc.click(), check);
+  await type(t.r1, '10K');
+  await type(t.r2, '-10K');
+  await boxes(t.page, () => t.calc.click(), check);
+  assert.deepEqual(found, []);
+  noProblems(t);
+  await t.context.close();
+});
