@@ -1,19 +1,33 @@
 # The page, a static site in site/: index.html, its style, the program as Tarvik.js and
-# Tarvik.wasm, the window's picture at every scale and MAINICON, the page's icon.
+# Tarvik.wasm, the window's picture at every scale and MAINICON, the page's icon; the app's
+# manifest with its icons, and the worker that keeps the site for use with no network.
 set(site ${PROJECT_BINARY_DIR}/site)
 set_target_properties(Tarvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
 # What the page loads first, as small as it goes: the wasm optimised for size at the link, the
 # smaller allocator (the program allocates little), no file system, the browser's own UTF-8
 # decoder, and of the runtime's settings only those the page and tools/snapshot_page.js set.
 target_link_options(Tarvik PRIVATE -Oz -sMALLOC=emmalloc -sFILESYSTEM=0 -sTEXTDECODER=2
-                    -sINCOMING_MODULE_JS_API=[onAbort,wasmBinary] -sDYNAMIC_EXECUTION=0)
-set(files ${TARVIK_BACKGROUNDS} ${PROJECT_SOURCE_DIR}/resources/MAINICON.png)
+                    -sINCOMING_MODULE_JS_API=[onAbort,wasmBinary] -sDYNAMIC_EXECUTION=0
+                    "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/site.js")
+set_property(TARGET Tarvik APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/site.js)
+set(files ${TARVIK_BACKGROUNDS} ${PROJECT_SOURCE_DIR}/resources/MAINICON.png
+    ${CMAKE_CURRENT_SOURCE_DIR}/manifest.webmanifest)
 set(copied)
 foreach(file IN LISTS files)
   get_filename_component(name ${file} NAME)
   add_custom_command(OUTPUT ${site}/${name}
     COMMAND ${CMAKE_COMMAND} -E copy ${file} ${site}/${name}
     DEPENDS ${file})
+  list(APPEND copied ${site}/${name})
+endforeach()
+# The app's icons, MAINICON's pixels as squares: 192 and 512 pixels, and one for launchers that
+# crop it to their shape, inside the middle circle of 80 % that they keep.
+foreach(icon "icon-192.png 6" "icon-512.png 16" "icon-maskable-512.png 10 512")
+  separate_arguments(icon)
+  list(POP_FRONT icon name factor)  # and the size of its ground, if any
+  add_custom_command(OUTPUT ${site}/${name}
+    COMMAND ${TARVIK_HOST_BUILD}/scale-picture ${PROJECT_SOURCE_DIR}/resources/MAINICON.png ${factor} ${site}/${name} ${icon}
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/MAINICON.png ${TARVIK_HOST_BUILD}/scale-picture)
   list(APPEND copied ${site}/${name})
 endforeach()
 # The page with the window in it as the program first shows it, drawn in the first frame, and
@@ -24,4 +38,16 @@ add_custom_command(OUTPUT ${site}/index.html ${site}/tarvik.css
           ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${style} ${site}/index.html ${site}/tarvik.css
   DEPENDS Tarvik ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${style} ${PROJECT_SOURCE_DIR}/tools/snapshot_page.js
   COMMENT "The page with its window")
-add_custom_target(site ALL DEPENDS ${copied} ${site}/index.html)
+# The worker, over every file of the site but itself.
+set(cached index.html tarvik.css Tarvik.js Tarvik.wasm)
+foreach(file IN LISTS copied)
+  get_filename_component(name ${file} NAME)
+  list(APPEND cached ${name})
+endforeach()
+add_custom_command(OUTPUT ${site}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/sw.js.in -DOUT=${site}/sw.js -DSITE=${site}
+          "-DFILES=${cached}" -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/site_worker.cmake
+  DEPENDS ${copied} ${site}/index.html ${site}/tarvik.css Tarvik ${CMAKE_CURRENT_SOURCE_DIR}/sw.js.in
+          ${PROJECT_SOURCE_DIR}/cmake/site_worker.cmake
+  COMMENT "The site's worker" VERBATIM)
+add_custom_target(site ALL DEPENDS ${copied} ${site}/index.html ${site}/sw.js)

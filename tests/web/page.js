@@ -13,12 +13,19 @@ function browserPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
+const launchOptions = () => ({
+  executablePath: browserPath(),
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+         '--no-first-run'],
+});
+
 async function launch() {
-  return chromium.launch({
-    executablePath: browserPath(),
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--no-first-run'],
-  });
+  return chromium.launch(launchOptions());
+}
+
+// A browser with a profile in `dir`, as a user's is (not incognito), in one context.
+async function launchWithProfile(dir) {
+  return chromium.launchPersistentContext(dir, { ...launchOptions(), viewport: { width: 1024, height: 640 } });
 }
 
 // A page of its own, opened and started: the program has taken its window over. Every script error
@@ -89,4 +96,4 @@ function noProblems(t) {
   assert.deepEqual(t.problems, []);
 }
 
-module.exports = { launch, open, idle, boxes, type, focusedId, noProblems, url };
+module.exports = { launch, launchWithProfile, open, idle, boxes, type, focusedId, noProblems, url };

@@ -1,7 +1,7 @@
 // The site as a browser meets it: what it asks for and from where, and what its page allows.
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, open, noProblems, url } = require('./page');
+const { launch, launchWithProfile, open, noProblems, url } = require('./page');
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -25,4 +25,95 @@ test('the page asks only its own server, and runs no script but its own files', 
   t.problems.splice(0, t.problems.length, ...t.problems.filter((p) => !/Content Security Policy/.test(p)));
   noProblems(t);
   await t.context.close();
+});
+
+// A server of the test's own for a copy of the site, which it can stop (the network gone) and
+// start again on the same address with other files (a new version).
+const http = require('node:http');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const types = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
+function serveCopy(dir, port = 0) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
+    const file = path.join(dir, path.normalize(name));
+    if (!file.startsWith(dir) || !fs.existsSync(file)) return response.writeHead(404).end();
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    response.end(fs.readFileSync(file));
+  });
+  const sockets = new Set();
+  server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve({
+    url: `http://127.0.0.1:${server.address().port}/`,
+    port: server.address().port,
+    stop: () => new Promise((done) => { server.close(done); sockets.forEach((s) => s.destroy()); }),
+  })));
+}
+
+test('after one visit the page opens and calculates with no network; a new version is taken once served', async () => {
+  const a = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvik-a-'));
+  const b = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvik-b-'));
+  fs.cpSync(process.env.TARVIK_SITE, a, { recursive: true });
+  fs.cpSync(process.env.TARVIK_SITE, b, { recursive: true });
+  // Version B: another page and another worker, as a new build gives.
+  const page = path.join(b, 'index.html');
+  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('</body>', '<!-- version B -->\n</body>'));
+  fs.writeFileSync(path.join(b, 'sw.js'), fs.readFileSync(path.join(b, 'sw.js'), 'utf8').replace(/const cache = '[^']*'/, "const cache = 'tarvik-B'"));
+  let server = await serveCopy(a);
+  after(() => server.stop());
+  const t = await open(browser, { url: server.url });
+  await t.page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+  await server.stop();
+
+  await t.page.reload();
+  await t.page.locator('.form:not([inert])').waitFor({ state: 'visible' });
+  await t.r1.fill('22K');
+  await t.calc.click();
+  await t.page.waitForFunction(() => !window.TarvikDom.busy);
+  assert.deepEqual([await t.rpar.inputValue(), await t.rser.inputValue()], ['3.873 KOhm', '26.700 KOhm']);
+
+  server = await serveCopy(b, server.port);
+  const isB = () => t.page.evaluate(() => document.documentElement.outerHTML.includes('version B'));
+  await t.page.reload();  // served by A's worker, while the browser installs B's
+  for (const deadline = Date.now() + 30000; (await t.page.evaluate(() => caches.keys())).join() !== 'tarvik-B';) {
+    assert.ok(Date.now() < deadline, 'the new worker took no hold');
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  await t.page.reload();
+  assert.equal(await isB(), true);
+  await t.page.locator('.form:not([inert])').waitFor({ state: 'visible' });
+  // Offline once more, B stays.
+  await server.stop();
+  await t.page.reload();
+  assert.equal(await isB(), true);
+  await t.page.locator('.form:not([inert])').waitFor({ state: 'visible' });
+  t.problems.splice(0, t.problems.length, ...t.problems.filter((p) => !/ERR_CONNECTION_REFUSED/.test(p)));
+  noProblems(t);
+  await t.context.close();
+  fs.rmSync(a, { recursive: true });
+  fs.rmSync(b, { recursive: true });
+});
+
+test('Chromium finds nothing missing for installing the page as an app', async () => {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvik-profile-'));
+  const context = await launchWithProfile(profile);
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const manifest = await (await page.request.get(new URL('manifest.webmanifest', url).href)).json();
+    assert.deepEqual([manifest.name, manifest.display], ['Tarvik', 'standalone']);
+    for (const icon of manifest.icons) {
+      const png = await (await page.request.get(new URL(icon.src, url).href)).body();
+      assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+    }
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true });
+  }
 });
