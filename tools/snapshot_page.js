@@ -28,7 +28,9 @@ class Element {
     this.parent = null;
     const styles = new Map();
     this.styles = styles;
-    this.style = new Proxy({}, { set: (_, k, v) => (styles.set(kebab(k), v), true), get: (_, k) => styles.get(kebab(k)) });
+    const setProperty = (k, v) => styles.set(k, v);
+    this.style = new Proxy({}, { set: (_, k, v) => (styles.set(kebab(k), v), true),
+                                 get: (_, k) => (k === 'setProperty' ? setProperty : styles.get(kebab(k))) });
     const data = this.attributes;
     this.dataset = new Proxy({}, { set: (_, k, v) => (data.set('data-' + kebab(k), String(v)), true),
                                    get: (_, k) => data.get('data-' + kebab(k)) });
@@ -91,6 +93,8 @@ Object.assign(globalThis, {
   window: globalThis,
   location: new URL('http://localhost/' + path.basename(script)),
   devicePixelRatio: 1,
+  getComputedStyle: () => ({ getPropertyValue: () => '' }),
+  addEventListener() {},
   matchMedia: () => ({ addEventListener() {} }),
   Module: { wasmBinary: fs.readFileSync(script.replace(/\.js$/, '.wasm')), onAbort: (what) => { throw new Error(`the program aborted: ${what}`); } },
 });

@@ -46,8 +46,9 @@ void TApplication::CloseForm(int form) {
   if (!forms_.empty() && forms_.front()->Handle() == form) tarvik_dom_end(form);
 }
 
-void TApplication::Rescale(int percent) {
-  for (const auto& form : forms_) form->Rescale(percent);
+void TApplication::Rescale(int form, int percent) {
+  for (const auto& f : forms_)
+    if (f->Handle() == form) f->Rescale(percent);
 }
 
 }  // namespace tarvik
@@ -60,6 +61,6 @@ EMSCRIPTEN_KEEPALIVE void tarvik_click(int control) {
 
 EMSCRIPTEN_KEEPALIVE void tarvik_close(int form) { tarvik::Application->CloseForm(form); }
 
-EMSCRIPTEN_KEEPALIVE void tarvik_scale(int percent) { tarvik::Application->Rescale(percent); }
+EMSCRIPTEN_KEEPALIVE void tarvik_scale(int form, int percent) { tarvik::Application->Rescale(form, percent); }
 
 }

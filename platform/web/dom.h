@@ -28,8 +28,9 @@ void tarvik_dom_set_tab_stop(int control, int tab_stop);
 void tarvik_dom_focus(int control, int select_all);
 // The picture drawn at `percent` of the control's size, one of its pixels to a device pixel.
 void tarvik_dom_set_picture(int control, const char* url, int percent);
-// The device pixels to a CSS pixel, in percent.
-int tarvik_dom_scale(void);
+// The device pixels to a CSS pixel of the form's window, in percent (the page may show the
+// window smaller than its CSS size, on a narrow screen).
+int tarvik_dom_scale(int form);
 void tarvik_dom_show(int form);
 // The form's window goes; the page says the program has ended.
 void tarvik_dom_end(int form);
@@ -48,7 +49,8 @@ enum TDomKey { kKeyTab = 1, kKeyEnter, kKeyEscape, kKeyLeft, kKeyUp, kKeyRight, 
 int tarvik_key(int control, int key, int shift);
 // The close button of the form's title bar.
 void tarvik_close(int form);
-// The device pixel ratio changed (a zoom, another monitor), in percent.
-void tarvik_scale(int percent);
+// The device pixels to a CSS pixel of the form's window changed (a zoom, another monitor, a
+// narrow screen turned), in percent.
+void tarvik_scale(int form, int percent);
 
 }

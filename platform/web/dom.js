@@ -30,9 +30,24 @@ mergeInto(LibraryManager.library, {
           TarvikDom.nodes[form].querySelector('.announcer').textContent = TarvikDom.said[form].join(', ');
         }
         TarvikDom.said = {};
+        for (const form in TarvikDom.scales) TarvikDom.rescale(Number(form));
       };
       Promise.resolve(ccall(name, null, args.map(function () { return 'number'; }), args, {async: true}))
           .then(done, function (e) { done(); throw e; });
+    },
+    scales: {},     // by form: the scale its pictures are drawn for, in percent
+    // The device pixels to a CSS pixel of the form's window: the screen's, times the scale the
+    // window is shown at where the screen is narrower than it (--fit, tarvik.css).
+    scale: function (form) {
+      const fit = parseFloat(getComputedStyle(TarvikDom.nodes[form]).getPropertyValue('--fit')) || 1;
+      return Math.round((window.devicePixelRatio || 1) * fit * 100);
+    },
+    // The form's pictures made for its scale where that changed, once no handler runs (the
+    // program is not entered while it waits in a box).
+    rescale: function (form) {
+      if (TarvikDom.busy) return;
+      const percent = TarvikDom.scale(form);
+      if (percent !== TarvikDom.scales[form]) ccall('tarvik_scale', null, ['number', 'number'], [form, TarvikDom.scales[form] = percent]);
     },
     keys: {Tab: 1, Enter: 2, Escape: 3, ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6, ArrowDown: 7},
     // The parts of a dialog's frame: a title bar with the caption, the heading of its window
@@ -131,8 +146,9 @@ mergeInto(LibraryManager.library, {
       form.setAttribute('role', 'main');  // the page's one window, named by its caption
       form.setAttribute('aria-labelledby', id + '-title');
       form.hidden = true;
-      form.style.left = left + 'px';
-      form.style.top = top + 'px';
+      form.style.setProperty('--left', left + 'px');
+      form.style.setProperty('--top', top + 'px');
+      form.style.setProperty('--client-width', width + 'px');
       TarvikDom.frame(form, UTF8ToString(caption), id + '-title', 1);
       const client = document.createElement('div');
       client.className = 'client';
@@ -247,22 +263,24 @@ mergeInto(LibraryManager.library, {
     image.src = UTF8ToString(url);
   },
 
-  tarvik_dom_scale: function () {
-    return Math.round((window.devicePixelRatio || 1) * 100);
+  tarvik_dom_scale__deps: ['$TarvikDom'],
+  tarvik_dom_scale: function (form) {
+    return TarvikDom.scales[form] = TarvikDom.scale(form);
   },
 
   tarvik_dom_show__deps: ['$TarvikDom'],
   tarvik_dom_show: function (form) {
     TarvikDom.nodes[form].hidden = false;
     TarvikDom.nodes[form].inert = false;
-    // A zoom or a monitor of another scale: the pictures made for it.
+    // A zoom, a monitor of another scale, a screen turned: the pictures made for it.
     const watch = function () {
       matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener('change', function () {
-        _tarvik_scale(Math.round(window.devicePixelRatio * 100));
+        TarvikDom.rescale(form);
         watch();
       }, {once: true});
     };
     watch();
+    addEventListener('resize', function () { TarvikDom.rescale(form); });
   },
 
   tarvik_dom_end__deps: ['$TarvikDom'],

@@ -52,7 +52,7 @@ void TForm::Load(const TFormDescription& description) {
     c->Create();
     controls_by_handle[c->Handle()] = c;
   }
-  Rescale(tarvik_dom_scale());
+  Rescale(tarvik_dom_scale(handle_));
 }
 
 void TForm::Loaded(const TMethodTable& methods) {

@@ -43,7 +43,7 @@ class TForm : public TObject {
   // arrows on a button or a radio button to the next or previous control in tab order; Enter
   // and Esc in a field do nothing. Returns whether the key was the form's.
   bool Key(TControl* control, int key, bool shift);
-  // The page's scale changed.
+  // The device pixels to a CSS pixel of its window changed, in percent.
   void Rescale(int percent);
   // Says it to a screen reader once the event being handled is done, with whatever else the
   // event said, as on the desktop; nothing before the window shows.
