@@ -50,5 +50,17 @@ TEST(Contrast, AContrastThemesOwnPairWinsOverAFixedBackground) {
   EXPECT_EQ(FixedBackground(kPanel, {{0, 0, 128}, kWhite}, false), (TColours{{0, 0, 128}, kPanel}));
 }
 
+// The pair a surface takes: the window-text colour on its fixed ground; under a theme, a field
+// the window's pair, the rest the buttons'.
+TEST(Contrast, AFieldTakesTheWindowsPairAndTheRestTheButtonsUnderATheme) {
+  constexpr TRgb kNavy{0, 0, 128}, kCyan{0, 255, 255}, kFace{240, 240, 240};
+  const TThemeColours navy_buttons{kBlack, kWhite, kNavy, kFace, false};
+  EXPECT_EQ(SurfaceColours(kPanel, false, navy_buttons), (TColours{kBlack, kPanel}));
+  EXPECT_EQ(SurfaceColours(kPanel, true, {kNavy, kWhite, kBlack, kFace, false}), (TColours{kNavy, kPanel}));
+  const TThemeColours theme{kYellow, {0, 0, 64}, kCyan, {64, 0, 0}, true};
+  EXPECT_EQ(SurfaceColours(kPanel, true, theme), (TColours{kYellow, {0, 0, 64}}));
+  EXPECT_EQ(SurfaceColours(kPanel, false, theme), (TColours{kCyan, {64, 0, 0}}));
+}
+
 }  // namespace
 }  // namespace tarvik

@@ -39,6 +39,8 @@ class Element {
   }
   setAttribute(k, v) { this.attributes.set(k, String(v)); }
   getAttribute(k) { return this.attributes.has(k) ? this.attributes.get(k) : null; }
+  get parentElement() { return this.parent; }
+  remove() { this.parent.children = this.parent.children.filter((c) => c !== this); }
   get lastElementChild() { return this.children.findLast((c) => c instanceof Element) || null; }
   append(...nodes) { for (const n of nodes) { n.parent = this; this.children.push(n); } }
   set textContent(text) { this.children = [{ text: String(text) }]; }

@@ -32,4 +32,10 @@ TColours FixedBackground(TRgb fixed, TColours system, bool contrast_theme) {
   return {ReadableText(system.text, fixed), fixed};
 }
 
+TColours SurfaceColours(TRgb fixed, bool field, const TThemeColours& system) {
+  const TRgb theme_text = field ? system.window_text : system.button_text;
+  const TRgb ground = field ? system.window : system.button_face;
+  return FixedBackground(fixed, {system.contrast_theme ? theme_text : system.window_text, ground}, system.contrast_theme);
+}
+
 }  // namespace tarvik

@@ -30,4 +30,15 @@ struct TColours {
 // system's text colour where it reads on it.
 TColours FixedBackground(TRgb fixed, TColours system, bool contrast_theme);
 
+// The system's colours of the moment, and whether a contrast theme is on.
+struct TThemeColours {
+  TRgb window_text, window, button_text, button_face;
+  bool contrast_theme;
+};
+
+// A surface whose background the description fixes: an edit field's text area (a field), or
+// the form, a label, a radio button (the rest). Its text is in the window-text colour unless a
+// contrast theme gives each surface its own pair: the window's for a field, the buttons' else.
+TColours SurfaceColours(TRgb fixed, bool field, const TThemeColours& system);
+
 }  // namespace tarvik

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/rtl/fpu.h"
+#include "platform/web/colours.h"
 #include "platform/web/dom.h"
 
 namespace tarvik {
@@ -39,11 +40,16 @@ void TApplication::Run() {
 void TApplication::HandleException(const Exception& e) {
   if (dynamic_cast<const EAbort*>(&e)) return;
   fpu::Reset();
-  tarvik_dom_box(title_.c_str(), ErrorBoxText(e).c_str(), 1);
+  const TColours c = DialogColours();
+  tarvik_dom_box(title_.c_str(), ErrorBoxText(e).c_str(), 1, RgbNumber(c.text), RgbNumber(c.background));
 }
 
 void TApplication::CloseForm(int form) {
   if (!forms_.empty() && forms_.front()->Handle() == form) tarvik_dom_end(form);
+}
+
+void TApplication::Recolour() {
+  for (const auto& form : forms_) form->Recolour();
 }
 
 void TApplication::Rescale(int form, int percent) {
@@ -60,6 +66,8 @@ EMSCRIPTEN_KEEPALIVE void tarvik_click(int control) {
 }
 
 EMSCRIPTEN_KEEPALIVE void tarvik_close(int form) { tarvik::Application->CloseForm(form); }
+
+EMSCRIPTEN_KEEPALIVE void tarvik_theme() { tarvik::Application->Recolour(); }
 
 EMSCRIPTEN_KEEPALIVE void tarvik_scale(int form, int percent) { tarvik::Application->Rescale(form, percent); }
 

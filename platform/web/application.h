@@ -44,6 +44,8 @@ class TApplication : public TObject {
 
   // The form of the page's handle asks to close: the main form ends the program.
   void CloseForm(int form);
+  // The system's colours changed.
+  void Recolour();
   // The scale of the form of the page's handle changed.
   void Rescale(int form, int percent);
 

@@ -2,6 +2,7 @@
 // from the window description, the form it belongs to, and its element in the page.
 #pragma once
 
+#include "platform/rtl/contrast.h"
 #include "platform/rtl/description.h"
 #include "platform/rtl/object.h"
 
@@ -29,6 +30,8 @@ class TControl : public TObject {
   virtual void Click() {}
   // The page shows it at another scale.
   virtual void Rescale(int) {}
+  // Its colours for the system's: a fixed background with text that reads on it.
+  void Recolour(const TThemeColours& system);
   // The name of the published method that OnClick is bound to; null for none.
   const char* ClickHandler() const { return description_.OnClick; }
   TNotifyEvent OnClick;  // raised by buttons and radio buttons

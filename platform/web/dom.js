@@ -6,6 +6,12 @@ mergeInto(LibraryManager.library, {
     nodes: [null],  // by handle: a form's window, or a control's element
     busy: false,    // a handler runs or waits in a box
     said: {},       // by form: what the input being handled has announced
+    waiting: [],    // what waits until no handler runs
+    // Runs it once no handler runs: the program is not entered while it waits in a box.
+    whenIdle: function (f) {
+      if (TarvikDom.busy) TarvikDom.waiting.push(f);
+      else f();
+    },
     add: function (node) {
       TarvikDom.nodes.push(node);
       node.dataset.handle = TarvikDom.nodes.length - 1;
@@ -30,7 +36,9 @@ mergeInto(LibraryManager.library, {
           TarvikDom.nodes[form].querySelector('.announcer').textContent = TarvikDom.said[form].join(', ');
         }
         TarvikDom.said = {};
-        for (const form in TarvikDom.scales) TarvikDom.rescale(Number(form));
+        const waiting = TarvikDom.waiting;
+        TarvikDom.waiting = [];
+        waiting.forEach(TarvikDom.whenIdle);
       };
       Promise.resolve(ccall(name, null, args.map(function () { return 'number'; }), args, {async: true}))
           .then(done, function (e) { done(); throw e; });
@@ -42,12 +50,24 @@ mergeInto(LibraryManager.library, {
       const fit = parseFloat(getComputedStyle(TarvikDom.nodes[form]).getPropertyValue('--fit')) || 1;
       return Math.round((window.devicePixelRatio || 1) * fit * 100);
     },
-    // The form's pictures made for its scale where that changed, once no handler runs (the
-    // program is not entered while it waits in a box).
+    // The form's pictures made for its scale where that changed.
     rescale: function (form) {
-      if (TarvikDom.busy) return;
-      const percent = TarvikDom.scale(form);
-      if (percent !== TarvikDom.scales[form]) ccall('tarvik_scale', null, ['number', 'number'], [form, TarvikDom.scales[form] = percent]);
+      TarvikDom.whenIdle(function () {
+        const percent = TarvikDom.scale(form);
+        if (percent !== TarvikDom.scales[form]) ccall('tarvik_scale', null, ['number', 'number'], [form, TarvikDom.scales[form] = percent]);
+      });
+    },
+    // A system colour as the page's scheme gives it (under forced colours, the browser's
+    // palette's), read from a probe that the browser does not force.
+    systemColour: function (probe, name, otherwise) {
+      probe.style.color = name;
+      const rgb = /(\d+), (\d+), (\d+)/.exec(getComputedStyle(probe).color || '');
+      return rgb ? (rgb[1] << 16 | rgb[2] << 8 | rgb[3]) : otherwise;
+    },
+    // The element that shows a control: a radio button's label, which holds its circle.
+    shown: function (control) {
+      const element = TarvikDom.nodes[control];
+      return element.type === 'radio' ? element.parentElement : element;
     },
     keys: {Tab: 1, Enter: 2, Escape: 3, ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6, ArrowDown: 7},
     // The parts of a dialog's frame: a title bar with the caption, the heading of its window
@@ -179,7 +199,7 @@ mergeInto(LibraryManager.library, {
 
   // A control of the form, or the one of that name the page already shows.
   tarvik_dom_control__deps: ['$TarvikDom'],
-  tarvik_dom_control: function (form, kind, name, left, top, width, height, caption, rgb, font, fontPx, names) {
+  tarvik_dom_control: function (form, kind, name, left, top, width, height, caption, font, fontPx, names) {
     let element = document.getElementById(UTF8ToString(name));
     if (!element) {
       element = TarvikDom.make(kind, UTF8ToString(caption), form, width, height, UTF8ToString(names));
@@ -191,7 +211,6 @@ mergeInto(LibraryManager.library, {
         element.style.width = width + 'px';
         element.style.height = height + 'px';
       }
-      if (rgb >= 0) element.style.backgroundColor = TarvikDom.colour(rgb);
       if (fontPx) {
         element.style.fontFamily = UTF8ToString(font);
         element.style.fontSize = fontPx + 'px';
@@ -221,6 +240,25 @@ mergeInto(LibraryManager.library, {
   tarvik_dom_set_text__deps: ['$TarvikDom'],
   tarvik_dom_set_text: function (control, text) {
     TarvikDom.nodes[control].value = UTF8ToString(text);
+  },
+
+  tarvik_dom_set_colours__deps: ['$TarvikDom'],
+  tarvik_dom_set_colours: function (control, text, background) {
+    const element = TarvikDom.shown(control);
+    element.style.color = TarvikDom.colour(text);
+    element.style.backgroundColor = TarvikDom.colour(background);
+  },
+
+  tarvik_dom_theme__deps: ['$TarvikDom'],
+  tarvik_dom_theme: function (colours) {
+    const probe = document.createElement('span');
+    probe.style.forcedColorAdjust = 'none';
+    document.body.append(probe);
+    [['CanvasText', 0x000000], ['Canvas', 0xffffff], ['ButtonText', 0x000000], ['ButtonFace', 0xf0f0f0]].forEach(function (c, i) {
+      HEAP32[(colours >> 2) + i] = TarvikDom.systemColour(probe, c[0], c[1]);
+    });
+    HEAP32[(colours >> 2) + 4] = matchMedia('(forced-colors: active)').matches ? 1 : 0;
+    probe.remove();
   },
 
   tarvik_dom_announce__deps: ['$TarvikDom'],
@@ -281,6 +319,10 @@ mergeInto(LibraryManager.library, {
     };
     watch();
     addEventListener('resize', function () { TarvikDom.rescale(form); });
+    // The system's colours of another scheme, or forced colours on or off.
+    ['(prefers-color-scheme: dark)', '(forced-colors: active)'].forEach(function (query) {
+      matchMedia(query).addEventListener('change', function () { TarvikDom.whenIdle(function () { ccall('tarvik_theme', null, [], []); }); });
+    });
   },
 
   tarvik_dom_end__deps: ['$TarvikDom'],
@@ -307,12 +349,14 @@ mergeInto(LibraryManager.library, {
   // Enter and Space, Esc and the close button closing it as well; Tab stays on OK, and Enter
   // closes it wherever the focus went. Closed, it gives the focus back to where it was.
   tarvik_dom_box__deps: ['$TarvikDom'],
-  tarvik_dom_box__sig: 'viii',
-  tarvik_dom_box: function (title, text, error) {
+  tarvik_dom_box__sig: 'viiiii',
+  tarvik_dom_box: function (title, text, error, textRgb, backgroundRgb) {
     return Asyncify.handleSleep(function (wakeUp) {
       const returnTo = document.activeElement;
       const box = document.createElement('dialog');
       box.className = 'box';
+      box.style.color = TarvikDom.colour(textRgb);
+      box.style.backgroundColor = TarvikDom.colour(backgroundRgb);
       if (error) box.setAttribute('role', 'alertdialog');
       TarvikDom.frame(box, UTF8ToString(title), 'box-title', 2);
       box.querySelector('.close').addEventListener('click', function () { box.close(); });

@@ -6,6 +6,7 @@
 #include "platform/events.h"
 #include "platform/rtl/controls.h"
 #include "platform/web/button.h"
+#include "platform/web/colours.h"
 #include "platform/web/dom.h"
 #include "platform/web/edit.h"
 #include "platform/web/image.h"
@@ -52,6 +53,7 @@ void TForm::Load(const TFormDescription& description) {
     c->Create();
     controls_by_handle[c->Handle()] = c;
   }
+  Recolour();
   Rescale(tarvik_dom_scale(handle_));
 }
 
@@ -111,6 +113,11 @@ bool TForm::Key(TControl* control, int key, bool shift) {
 
 void TForm::Announce(const std::string& message) const {
   if (shown_) tarvik_dom_announce(handle_, message.c_str());
+}
+
+void TForm::Recolour() {
+  const TThemeColours system = SystemColours();
+  for (const auto& c : controls_) c->Recolour(system);
 }
 
 void TForm::Rescale(int percent) {

@@ -45,6 +45,8 @@ class TForm : public TObject {
   bool Key(TControl* control, int key, bool shift);
   // The device pixels to a CSS pixel of its window changed, in percent.
   void Rescale(int percent);
+  // Its controls' colours for the system's of the moment.
+  void Recolour();
   // Says it to a screen reader once the event being handled is done, with whatever else the
   // event said, as on the desktop; nothing before the window shows.
   void Announce(const std::string& message) const;

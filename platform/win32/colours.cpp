@@ -20,12 +20,9 @@ TSystemColours SystemColours() {
           GetSysColor(COLOR_BTNFACE), ContrastThemeOn(answered, theme)};
 }
 
-// Text is in the window-text colour unless a theme gives each surface its own pair.
 TDrawColours FixedColours(COLORREF fixed, bool field, const TSystemColours& system) {
-  const COLORREF theme_text = field ? system.window_text : system.button_text;
-  const COLORREF ground = field ? system.window : system.button_face;
-  const TColours own{Rgb(system.contrast_theme ? theme_text : system.window_text), Rgb(ground)};
-  const TColours c = FixedBackground(Rgb(fixed), own, system.contrast_theme);
+  const TColours c = SurfaceColours(Rgb(fixed), field, {Rgb(system.window_text), Rgb(system.window), Rgb(system.button_text),
+                                                        Rgb(system.button_face), system.contrast_theme});
   return {Ref(c.text), Ref(c.background)};
 }
 

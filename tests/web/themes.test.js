@@ -1,0 +1,98 @@
+// The window and its boxes readable in every scheme: light, the system's dark scheme, and the
+// browser's forced colours (as Windows' contrast themes make them), light and dark. Measured in
+// the pixels: within each text's box, the ink that stands out most against the ground (its most
+// common colour) at 4.5 : 1 or more, the ratio of the readable-text rule (platform/rtl/contrast).
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, open, boxes, type, noProblems } = require('./page');
+const { decode } = require('./png');
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const linear = (v) => (v / 255 <= 0.03928 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4);
+const luminance = (c) => 0.2126 * linear(c >> 16 & 255) + 0.7152 * linear(c >> 8 & 255) + 0.0722 * linear(c & 255);
+const ratio = (a, b) => (Math.max(luminance(a), luminance(b)) + 0.05) / (Math.min(luminance(a), luminance(b)) + 0.05);
+const hex = (c) => '#' + c.toString(16).padStart(6, '0');
+
+// Each text's box on the page, named: the labels, the units' captions, CALC, the fields' text
+// areas, the title bars, and an open box's text and OK.
+function textBoxes(page) {
+  return page.evaluate(() => {
+    const found = [];
+    const ink = (element) => { const r = document.createRange(); r.selectNodeContents(element); return r.getBoundingClientRect(); };
+    for (const e of document.querySelectorAll('.label, .radio span, .button, .title, dialog p, dialog .ok')) {
+      found.push({ name: e.closest('[id]') ? `${e.closest('[id]').id} ${e.textContent}` : e.textContent, box: ink(e) });
+    }
+    for (const e of document.querySelectorAll('input.edit')) {
+      const r = e.getBoundingClientRect();
+      found.push({ name: e.id, box: { left: r.left + 3, top: r.top + 3, right: r.right - 3, bottom: r.bottom - 3 } });
+    }
+    return found;
+  });
+}
+
+// For each, its ground, its strongest ink and their ratio, from the page as the screen shows it.
+async function measured(page) {
+  const shown = decode(await page.screenshot());
+  return (await textBoxes(page)).map(({ name, box }) => {
+    const counts = new Map();
+    for (let y = Math.ceil(box.top); y < Math.floor(box.bottom); ++y)
+      for (let x = Math.ceil(box.left); x < Math.floor(box.right); ++x) counts.set(shown.at(x, y), (counts.get(shown.at(x, y)) || 0) + 1);
+    const ground = [...counts].sort((a, b) => b[1] - a[1])[0][0];
+    const ink = [...counts.keys()].reduce((best, c) => (ratio(c, ground) > ratio(best, ground) ? c : best), ground);
+    return { name, ground: hex(ground), ink: hex(ink), ratio: ratio(ink, ground) };
+  });
+}
+
+const unreadable = (found) => found.filter((m) => m.ratio < 4.5).map((m) => `${m.name}: ${m.ink} on ${m.ground}, ${m.ratio.toFixed(2)}`);
+
+const schemes = {
+  light: {},
+  dark: { colorScheme: 'dark' },
+  'forced colours': { forcedColors: 'active' },
+  'forced colours, dark': { forcedColors: 'active', colorScheme: 'dark' },
+};
+
+for (const [scheme, options] of Object.entries(schemes)) {
+  test(`readable in the ${scheme} scheme, and so are its boxes`, async () => {
+    const t = await open(browser, options);
+    await t.page.waitForFunction(() => document.querySelector('img.image').complete);
+    await t.page.evaluate(() => document.activeElement.blur());  // no selection over a field's text
+    const window = await measured(t.page);
+    assert.deepEqual(unreadable(window), []);
+    const of = (name) => window.find((m) => m.name === name);
+    if (scheme === 'dark') {
+      // The system's fields and buttons are dark; on the window's fixed light panels the
+      // system's light text would not read, so the rule gives black there.
+      assert.ok(luminance(parseInt(of('Edit4').ground.slice(1), 16)) < 0.1, `R1's ground ${of('Edit4').ground}`);
+      assert.deepEqual([of('Label3 R_par:').ink, of('Label3 R_par:').ground], ['#000000', '#f7f4f0']);
+      assert.deepEqual([of('Edit3').ink, of('Edit3').ground], ['#000000', '#eefdc1']);
+    }
+    if (scheme === 'light') assert.deepEqual([of('Label3 R_par:').ink, of('Label3 R_par:').ground], ['#000000', '#f7f4f0']);
+    const inBoxes = [];
+    await type(t.r1, 'abc');
+    await boxes(t.page, () => t.calc.click(), async () => {
+      await t.page.mouse.move(0, 0);  // no hover on OK
+      inBoxes.push(...unreadable((await measured(t.page)).filter((m) => /^(box|Error|OK)/.test(m.name) || m.name === 'Tarvik')));
+      await t.page.keyboard.press('Escape');
+    });
+    assert.deepEqual(inBoxes, []);
+    noProblems(t);
+    await t.context.close();
+  });
+}
+
+test('a change of scheme while the page runs recolours the window', async () => {
+  const t = await open(browser);
+  await t.page.evaluate(() => document.activeElement.blur());
+  const before = (await measured(t.page)).find((m) => m.name === 'Edit4');
+  await t.page.emulateMedia({ colorScheme: 'dark' });
+  await t.page.waitForFunction(() => getComputedStyle(document.getElementById('Edit4')).backgroundColor !== 'rgb(255, 255, 255)');
+  const now = await measured(t.page);
+  assert.notEqual(now.find((m) => m.name === 'Edit4').ground, before.ground);
+  assert.deepEqual(unreadable(now), []);
+  noProblems(t);
+  await t.context.close();
+});
