@@ -51,3 +51,25 @@ add_custom_command(OUTPUT ${site}/sw.js
           ${PROJECT_SOURCE_DIR}/cmake/site_worker.cmake
   COMMENT "The site's worker" VERBATIM)
 add_custom_target(site ALL DEPENDS ${copied} ${site}/index.html ${site}/sw.js)
+
+# tarvik-V-web.zip: the site in a folder of that name, to put on any static web server; the
+# same bit for bit from the same commit: its files in sorted order, with the source's time, in
+# UTC, without Unix's extra attributes.
+find_program(ZIP zip REQUIRED)
+set(zip_name tarvik-${PROJECT_VERSION}-web)
+set(zip ${PROJECT_BINARY_DIR}/${zip_name}.zip)
+set(stage ${CMAKE_CURRENT_BINARY_DIR}/zip/${zip_name})
+set(zipped sw.js ${cached})
+list(SORT zipped)
+list(TRANSFORM zipped PREPEND ${zip_name}/ OUTPUT_VARIABLE entries)
+add_custom_command(OUTPUT ${zip}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage} ${zip}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
+  COMMAND ${CMAKE_COMMAND} -E copy ${zipped} ${stage}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${stage} chmod 0644 ${zipped}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${stage} touch -d @${TARVIK_SOURCE_DATE} ${zipped} .
+  COMMAND ${CMAKE_COMMAND} -E chdir ${stage}/.. ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -q -D ${zip} ${entries}
+  WORKING_DIRECTORY ${site}
+  DEPENDS ${site}/sw.js ${site}/index.html ${site}/tarvik.css ${copied} Tarvik
+  COMMENT "The site as ${zip_name}.zip" VERBATIM)
+add_custom_target(web-zip ALL DEPENDS ${zip})
