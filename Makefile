@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversion parser number_text xsettings
 
 .PHONY: deps configure build test bench startup-bench run package fuzz cross-package cross-test windows windows-test \
-  web web-run web-test web-bench release release-check
+  web web-run web-test web-bench web-lighthouse release release-check
 
 deps:
 	@scripts/install-deps
@@ -117,6 +117,10 @@ web-test: web
 # The page's bytes, and its first frame against the least page with the same controls.
 web-bench: web
 	@WEB_BUILD=$(WEB_BUILD) bench/web_first_frame.sh
+
+# Lighthouse's scores for the served page, as a phone and as a desktop (a benchmark, not a test).
+web-lighthouse: web
+	@WEB_BUILD=$(WEB_BUILD) bench/web_lighthouse.sh
 
 # Every package of this commit into dist/, with SHA256SUMS (scripts/release): signed where
 # SIGN_CERT and SIGN_KEY name the owner's Authenticode certificate and key (TIMESTAMP_URL a
