@@ -52,9 +52,10 @@ function serveCopy(dir, port = 0) {
   })));
 }
 
-test('after one visit the page opens and calculates with no network; a new version is taken once served', async () => {
+test('after one visit the page opens and calculates with no network; a new version is taken once served', async (run) => {
   const a = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvik-a-'));
   const b = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvik-b-'));
+  run.after(() => [a, b].forEach((d) => fs.rmSync(d, { recursive: true, force: true })));
   fs.cpSync(process.env.TARVIK_SITE, a, { recursive: true });
   fs.cpSync(process.env.TARVIK_SITE, b, { recursive: true });
   // Version B: another page and another worker, as a new build gives.
@@ -62,7 +63,7 @@ test('after one visit the page opens and calculates with no network; a new versi
   fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('</body>', '<!-- version B -->\n</body>'));
   fs.writeFileSync(path.join(b, 'sw.js'), fs.readFileSync(path.join(b, 'sw.js'), 'utf8').replace(/const cache = '[^']*'/, "const cache = 'tarvik-B'"));
   let server = await serveCopy(a);
-  after(() => server.stop());
+  run.after(() => server.stop());
   const t = await open(browser, { url: server.url });
   await t.page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
   await server.stop();
@@ -92,8 +93,6 @@ test('after one visit the page opens and calculates with no network; a new versi
   t.problems.splice(0, t.problems.length, ...t.problems.filter((p) => !/ERR_CONNECTION_REFUSED/.test(p)));
   noProblems(t);
   await t.context.close();
-  fs.rmSync(a, { recursive: true });
-  fs.rmSync(b, { recursive: true });
 });
 
 test('Chromium finds nothing missing for installing the page as an app', async () => {
