@@ -12,8 +12,7 @@ build=$root/${WEB_BUILD:-build-web}
 here=$root/bench/lighthouse
 . "$root/tests/e2e/harness.sh"
 trap harness_cleanup EXIT
-cmp -s "$here/package-lock.json" "$here/node_modules/.package-lock.json" 2>/dev/null ||
-  (cd "$here" && npm ci --no-audit --no-fund --loglevel=error) || exit 1
+"$root/tests/web/npm_ci.sh" "$here" || exit 1
 serve "$build/site"
 mkdir -p "$build/lighthouse"
 status=0
