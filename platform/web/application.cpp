@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "platform/rtl/fpu.h"
-#include "platform/web/colours.h"
 #include "platform/web/dom.h"
+#include "platform/web/message_box.h"
 
 namespace tarvik {
 
@@ -40,8 +40,7 @@ void TApplication::Run() {
 void TApplication::HandleException(const Exception& e) {
   if (dynamic_cast<const EAbort*>(&e)) return;
   fpu::Reset();
-  const TColours c = DialogColours();
-  tarvik_dom_box(title_.c_str(), ErrorBoxText(e).c_str(), 1, RgbNumber(c.text), RgbNumber(c.background));
+  ShowBox(ErrorBoxText(e), true);
 }
 
 void TApplication::CloseForm(int form) {

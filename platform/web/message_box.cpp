@@ -7,9 +7,11 @@
 
 namespace tarvik {
 
-void ShowMessage(const std::string& text) {
+void ShowMessage(const std::string& text) { ShowBox(FromText(text), false); }
+
+void ShowBox(const std::string& text, bool error) {
   const TColours c = DialogColours();
-  tarvik_dom_box(Application->Title().c_str(), FromText(text).c_str(), 0, RgbNumber(c.text), RgbNumber(c.background));
+  tarvik_dom_box(Application->Title().c_str(), text.c_str(), error, RgbNumber(c.text), RgbNumber(c.background));
 }
 
 }  // namespace tarvik

@@ -9,4 +9,8 @@ namespace tarvik {
 
 void ShowMessage(const std::string& text);
 
+// A box with the application's title and the text (UTF-8), in the system's dialog colours; the
+// error box where `error`. Returns once it is closed.
+void ShowBox(const std::string& text, bool error);
+
 }  // namespace tarvik
