@@ -111,7 +111,7 @@ web-run: web
 web-test: web
 	@ctest --test-dir $(WEB_BUILD) --output-on-failure
 	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- \
-	  tests/node_run.sh $(WEB_BUILD)/tarvik-probe.js
+	  node $(WEB_BUILD)/tarvik-probe.js
 	@tests/web/web_test.sh $(WEB_BUILD)/site
 
 # The page's bytes, and its first frame against the least page with the same controls.

@@ -7,11 +7,11 @@ set_target_properties(Tarvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
 # smaller allocator (the program allocates little), no file system, the browser's own UTF-8
 # decoder, and of the runtime's settings only those the page and tools/snapshot_page.js set.
 target_link_options(Tarvik PRIVATE -Oz -sMALLOC=emmalloc -sFILESYSTEM=0 -sTEXTDECODER=2
-                    -sINCOMING_MODULE_JS_API=[onAbort,wasmBinary] -sDYNAMIC_EXECUTION=0
+                    -sINCOMING_MODULE_JS_API=[onAbort,wasmBinary,instantiateWasm] -sDYNAMIC_EXECUTION=0
                     "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/site.js")
 set_property(TARGET Tarvik APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/site.js)
 set(files ${TARVIK_BACKGROUNDS} ${PROJECT_SOURCE_DIR}/resources/MAINICON.png
-    ${CMAKE_CURRENT_SOURCE_DIR}/manifest.webmanifest)
+    ${CMAKE_CURRENT_SOURCE_DIR}/manifest.webmanifest ${PROJECT_SOURCE_DIR}/platform/web/fit.js)
 set(copied)
 foreach(file IN LISTS files)
   get_filename_component(name ${file} NAME)
@@ -50,7 +50,6 @@ add_custom_command(OUTPUT ${site}/sw.js
   DEPENDS ${copied} ${site}/index.html ${site}/tarvik.css Tarvik ${CMAKE_CURRENT_SOURCE_DIR}/sw.js.in
           ${PROJECT_SOURCE_DIR}/cmake/site_worker.cmake
   COMMENT "The site's worker" VERBATIM)
-add_custom_target(site ALL DEPENDS ${copied} ${site}/index.html ${site}/sw.js)
 
 # tarvik-V-web.zip: the site in a folder of that name, to put on any static web server; the
 # same bit for bit from the same commit: its files in sorted order, with the source's time, in
@@ -72,4 +71,6 @@ add_custom_command(OUTPUT ${zip}
   WORKING_DIRECTORY ${site}
   DEPENDS ${site}/sw.js ${site}/index.html ${site}/tarvik.css ${copied} Tarvik
   COMMENT "The site as ${zip_name}.zip" VERBATIM)
-add_custom_target(web-zip ALL DEPENDS ${zip})
+# One target for the site and its zip: each rule of a file in one target, so that a parallel
+# build never runs one twice at once.
+add_custom_target(site ALL DEPENDS ${copied} ${site}/index.html ${site}/sw.js ${zip})

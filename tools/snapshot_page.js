@@ -4,7 +4,7 @@
 // holds what the program's page side (platform/web/dom.js) makes, and writes it into the page
 // at its marker, the window inert until the program takes it over. What the program sets on the
 // elements' style goes into the page's style sheet, by id, for a page that allows no inline style.
-//   node --no-experimental-fetch tools/snapshot_page.js SITE/Tarvik.js PAGE.html STYLE.css OUT.html OUT.css
+//   node tools/snapshot_page.js SITE/Tarvik.js PAGE.html STYLE.css OUT.html OUT.css
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
@@ -46,6 +46,7 @@ class Element {
   set textContent(text) { this.children = [{ text: String(text) }]; }
   get textContent() { return this.children.map((c) => c.text ?? c.textContent).join(''); }
   addEventListener() {}
+  getBoundingClientRect() { return { width: 0, height: 0 }; }  // not laid out
   focus() {}
   select() {}
   *all() { for (const c of this.children) if (c instanceof Element) { yield c; yield* c.all(); } }

@@ -45,9 +45,11 @@ mergeInto(LibraryManager.library, {
     },
     scales: {},     // by form: the scale its pictures are drawn for, in percent
     // The device pixels to a CSS pixel of the form's window: the screen's, times the scale the
-    // window is shown at where the screen is narrower than it (--fit, tarvik.css).
+    // window is shown at where the screen is narrower than it (--fit, tarvik.css), as its box
+    // on the screen measures it against its own.
     scale: function (form) {
-      const fit = parseFloat(getComputedStyle(TarvikDom.nodes[form]).getPropertyValue('--fit')) || 1;
+      const element = TarvikDom.nodes[form];
+      const fit = element.getBoundingClientRect().width / element.offsetWidth || 1;
       return Math.round((window.devicePixelRatio || 1) * fit * 100);
     },
     // The form's pictures made for its scale where that changed.
@@ -168,7 +170,7 @@ mergeInto(LibraryManager.library, {
       form.hidden = true;
       form.style.setProperty('--left', left + 'px');
       form.style.setProperty('--top', top + 'px');
-      form.style.setProperty('--client-width', width + 'px');
+      form.style.setProperty('--client-width', width);
       TarvikDom.frame(form, UTF8ToString(caption), id + '-title', 1);
       const client = document.createElement('div');
       client.className = 'client';
