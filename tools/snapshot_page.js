@@ -99,6 +99,7 @@ Object.assign(globalThis, {
   getComputedStyle: () => ({ getPropertyValue: () => '' }),
   addEventListener() {},
   matchMedia: () => ({ addEventListener() {} }),
+  ResizeObserver: class { observe() {} },
   Module: { wasmBinary: fs.readFileSync(script.replace(/\.js$/, '.wasm')), onAbort: (what) => { throw new Error(`the program aborted: ${what}`); } },
 });
 vm.runInThisContext(fs.readFileSync(script, 'utf8'), { filename: script });

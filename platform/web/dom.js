@@ -72,6 +72,11 @@ mergeInto(LibraryManager.library, {
       return element.type === 'radio' ? element.parentElement : element;
     },
     keys: {Tab: 1, Enter: 2, Escape: 3, ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6, ArrowDown: 7},
+    // A key's name; one the browser could not name (WebKitGTK's Shift+Tab from WebDriver) by
+    // the key it is on.
+    keyOf: function (e) {
+      return e.key === 'Unidentified' ? e.code : e.key;
+    },
     // The parts of a dialog's frame: a title bar with the caption, the heading of its window
     // (`level`, 1 for the page's window), and a close button.
     frame: function (element, caption, id, level) {
@@ -189,7 +194,7 @@ mergeInto(LibraryManager.library, {
     // The form's keys before its controls see them; a click refused while a handler runs.
     const client = form.querySelector('.client');
     client.addEventListener('keydown', function (e) {
-      const key = TarvikDom.keys[e.key];
+      const key = TarvikDom.keys[TarvikDom.keyOf(e)];
       const control = TarvikDom.handleOf(e.target);
       if (TarvikDom.busy || (key && control && _tarvik_key(control, key, e.shiftKey ? 1 : 0))) e.preventDefault();
     }, true);
@@ -320,7 +325,7 @@ mergeInto(LibraryManager.library, {
       }, {once: true});
     };
     watch();
-    addEventListener('resize', function () { TarvikDom.rescale(form); });
+    new ResizeObserver(function () { TarvikDom.rescale(form); }).observe(document.documentElement);
     // The system's colours of another scheme, or forced colours on or off.
     ['(prefers-color-scheme: dark)', '(forced-colors: active)'].forEach(function (query) {
       matchMedia(query).addEventListener('change', function () { TarvikDom.whenIdle(function () { ccall('tarvik_theme', null, [], []); }); });
@@ -386,10 +391,11 @@ mergeInto(LibraryManager.library, {
       box.append(body, ok);
       // Its keys wherever the focus is: Tab keeps it on OK, which is the default button.
       const keys = function (e) {
-        if (e.key === 'Tab' || (e.key === 'Enter' && e.target !== ok)) {
+        const key = TarvikDom.keyOf(e);
+        if (key === 'Tab' || (key === 'Enter' && e.target !== ok)) {
           e.preventDefault();
           ok.focus();
-          if (e.key === 'Enter') box.close();
+          if (key === 'Enter') box.close();
         }
       };
       document.addEventListener('keydown', keys, true);

@@ -1,44 +1,101 @@
-// The page in Debian's Chromium, as a user and a screen reader find its controls: by role and
-// accessible name. TARVIK_URL is the served site; CHROMIUM the browser (chromium on PATH by
-// default). Every wait is for a condition, with a deadline that leaves a loaded machine room.
-const { chromium } = require('playwright-core');
+// The page in a browser engine, as a user and a screen reader find its controls: by role and
+// accessible name. TARVIK_ENGINE is the engine: chromium (Debian's, driven by playwright-core
+// over the DevTools protocol; CHROMIUM its path, chromium on PATH by default), firefox (Debian's
+// firefox-esr, by playwright-core over WebDriver BiDi; FIREFOX its path) or webkit (WebKitGTK's
+// MiniBrowser over WebDriver, ./webkit.js). TARVIK_URL is the served site. Every wait is for a
+// condition, with a deadline that leaves a loaded machine room.
+const { chromium, firefox } = require('playwright-core');
 const { execFileSync } = require('node:child_process');
 const assert = require('node:assert/strict');
 
+const engine = process.env.TARVIK_ENGINE || 'chromium';
 const url = process.env.TARVIK_URL || 'http://127.0.0.1:8080/';
 const timeout = 30000;
 
-function browserPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
+// What an engine's driver cannot do here; a test that needs it runs where it can, and says so.
+const lacking = {
+  chromium: {},
+  firefox: {
+    'the DevTools protocol': 'Chromium\'s own',
+    'a scheme changed while the page runs': 'Firefox takes its scheme from its settings, as it starts',
+  },
+  webkit: {
+    'the DevTools protocol': 'Chromium\'s own',
+    'a scheme changed while the page runs': 'MiniBrowser takes its scheme as it starts',
+    'forced colours': 'WebKit has none',
+    'a fractional device pixel ratio': 'GTK scales a screen by whole numbers',
+    'a window narrower than 447 CSS pixels': 'MiniBrowser\'s window is no narrower',
+  },
+};
+// False where the engine can, else why not: for node:test's `skip`.
+const lacks = (what) => (lacking[engine][what] ? `${engine}: ${lacking[engine][what]}` : false);
 
-const launchOptions = () => ({
-  executablePath: browserPath(),
+const path = (variable, name) => process.env[variable] ||
+  execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+
+const chromiumOptions = () => ({
+  executablePath: path('CHROMIUM', 'chromium'),
   args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
          '--no-first-run'],
 });
 
+// Firefox's scheme is its settings', given as it starts: a context of another scheme gets a
+// browser of its own, closed with it.
+const schemePrefs = ({ colorScheme, forcedColors }) => {
+  const prefs = {};
+  if (colorScheme) prefs['layout.css.prefers-color-scheme.content-override'] = colorScheme === 'dark' ? 0 : 1;
+  if (forcedColors === 'active') {
+    Object.assign(prefs, { 'browser.display.document_color_use': 2, 'browser.display.use_system_colors': false },
+                  colorScheme === 'dark' ? { 'browser.display.foreground_color': '#ffffff', 'browser.display.background_color': '#000000' } : {});
+  }
+  return prefs;
+};
+function launchFirefox() {
+  const start = (prefs) => firefox.launch({ channel: 'moz-firefox', executablePath: path('FIREFOX', 'firefox-esr'), firefoxUserPrefs: prefs });
+  const shared = start({});
+  return {
+    async newContext({ colorScheme, forcedColors, ...options } = {}) {
+      const prefs = schemePrefs({ colorScheme, forcedColors });
+      if (!Object.keys(prefs).length) return (await shared).newContext(options);
+      const own = await start(prefs);
+      const context = await own.newContext(options);
+      const close = context.close.bind(context);
+      context.close = async () => { await close(); await own.close(); };
+      return context;
+    },
+    async close() { await (await shared).close(); },
+  };
+}
+
 async function launch() {
-  return chromium.launch(launchOptions());
+  if (engine === 'webkit') return require('./webkit').launch();
+  if (engine === 'firefox') return launchFirefox();
+  return chromium.launch(chromiumOptions());
 }
 
 // A browser with a profile in `dir`, as a user's is (not incognito), in one context.
 async function launchWithProfile(dir) {
-  return chromium.launchPersistentContext(dir, { ...launchOptions(), viewport: { width: 1024, height: 640 } });
+  return chromium.launchPersistentContext(dir, { ...chromiumOptions(), viewport: { width: 1024, height: 640 } });
 }
 
 // A page of its own, opened and started: the program has taken its window over. Every script error
-// and console error is kept in `problems`, which a test expects to stay empty. `onRequest` sees
-// every request the page makes, from its first.
-async function open(browser, { url: address = url, onRequest, ...options } = {}) {
+// and console error is kept in `problems`, which a test expects to stay empty; but for the style
+// a driver puts into the page for its screenshot (playwright's, which hides the caret), which
+// the page's policy refuses.
+async function open(browser, { url: address = url, ...options } = {}) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 640 }, ...options });
   const page = await context.newPage();
-  if (onRequest) page.on('request', onRequest);
   page.setDefaultTimeout(timeout);
   const problems = [];
-  page.on('pageerror', (e) => problems.push(`script error: ${e.message}`));
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  let shooting = 0;
+  const problem = (text) => { if (!(shooting && /inline style|style-src/.test(text))) problems.push(text); };
+  page.on('pageerror', (e) => problem(`script error: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') problem(`console: ${m.text()}`); });
+  const screenshot = page.screenshot.bind(page);
+  page.screenshot = async (...args) => {
+    ++shooting;
+    try { return await screenshot(...args); } finally { setTimeout(() => --shooting, 500); }  // its report comes late
+  };
   await page.goto(address);
   await page.locator('.form:not([inert])').waitFor({ state: 'visible' });  // the program has taken it over
   const controls = {
@@ -92,8 +149,12 @@ async function focusedId(page) {
   return page.evaluate(() => document.activeElement && document.activeElement.closest('[id]').id);
 }
 
+// A tap where the engine's driver makes one a tap as a phone's is (Chromium's); a click in the
+// others, whose taps on a desktop focus nothing.
+const tap = (locator) => (engine === 'chromium' ? locator.tap() : locator.click());
+
 function noProblems(t) {
   assert.deepEqual(t.problems, []);
 }
 
-module.exports = { launch, launchWithProfile, open, idle, boxes, type, focusedId, noProblems, url };
+module.exports = { engine, lacks, launch, launchWithProfile, open, idle, boxes, type, tap, focusedId, noProblems, url };

@@ -4,7 +4,7 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { launch, open, boxes, type, noProblems } = require('./page');
+const { lacks, launch, open, boxes, type, tap, noProblems } = require('./page');
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -23,6 +23,7 @@ async function shown(t) {
     return {
       form: { left: form.left, top: form.top, right: form.right, width: form.width },
       viewport: innerWidth,
+      page: document.documentElement.clientWidth,
       scrollWidth: document.scrollingElement.scrollWidth,
       scrolled: [scrollX, scrollY],
       picture: new URL(image.currentSrc).pathname.split('/').pop(),
@@ -32,8 +33,9 @@ async function shown(t) {
   });
 }
 
+const narrow = lacks('a window narrower than 447 CSS pixels');
 for (const width of [360, 390, 412, 430]) {
-  test(`on a phone ${width} CSS pixels wide, at 3 device pixels to one`, async () => {
+  test(`on a phone ${width} CSS pixels wide, at 3 device pixels to one`, { skip: narrow }, async () => {
     const t = await open(browser, phone(width, 800));
     const s = await shown(t);
     assert.equal(s.viewport, width);  // the page takes the phone's width, not a desktop's
@@ -45,10 +47,10 @@ for (const width of [360, 390, 412, 430]) {
     assert.equal(s.picture, `background${scale === 1 ? '' : `@${scale}x`}.png`, `covering ${covers}`);
     assert.ok(s.fontSizes.every((f) => f >= 16), `fields' fonts ${s.fontSizes}: a phone zooms in on a tap below 16px`);
     // Used by touch: a tap in R1, a text typed, a tap on CALC.
-    await t.r1.tap();
+    await tap(t.r1);
     await t.page.keyboard.press('Control+a');
     await t.page.keyboard.type('22K');
-    await t.calc.tap();
+    await tap(t.calc);
     await t.page.waitForFunction(() => !window.TarvikDom.busy);
     assert.equal(await t.rpar.inputValue(), '3.873 KOhm');
     noProblems(t);
@@ -57,10 +59,10 @@ for (const width of [360, 390, 412, 430]) {
 }
 
 test('where the window fits, on a phone turned or a desktop, it is not scaled', async () => {
-  for (const [options, left] of [[phone(915, 412), 915 - 869], [{ viewport: { width: 1024, height: 640 } }, 73]]) {
+  for (const [options, left] of [[phone(915, 412), (page) => page - 869], [{ viewport: { width: 1024, height: 640 } }, () => 73]]) {
     const t = await open(browser, options);
     const s = await shown(t);
-    assert.deepEqual([s.form.left, s.form.width, s.pictureWidth], [left, 869, 867]);
+    assert.deepEqual([s.form.left, s.form.width, s.pictureWidth], [left(s.page), 869, 867]);
     assert.ok(s.scrollWidth <= s.viewport);
     assert.equal(path.extname(s.picture), '.png');
     noProblems(t);
@@ -68,7 +70,37 @@ test('where the window fits, on a phone turned or a desktop, it is not scaled', 
   }
 });
 
-test('turned from narrow to wide, the window and its picture follow, once the box open meanwhile is closed', async () => {
+// At every width, the window where it should be and as wide, and its picture for its scale.
+test('at every width from 320 to 2560 CSS pixels, the window fits and its picture is its scale\'s', async () => {
+  const t = await open(browser, { viewport: { width: 1024, height: 700 } });
+  const widths = [320, 359, 447, 500, 640, 768, 800, 867, 868, 869, 870, 900, 941, 942, 943, 1000, 1280, 1366, 1440, 1920, 2560];
+  for (const width of widths.filter((w) => !narrow || w >= 447)) {
+    await t.page.setViewportSize({ width, height: 700 });
+    // Against the page's width: the screen's less a scroll bar where one shows.
+    const expected = (page) => {
+      const fit = Math.min(1, page / 869);
+      return { left: fit < 1 ? 0 : Math.max(0, Math.min(73, page - 869)), top: 69 * fit, width: 869 * fit,
+               picture: `background${pictureScale(fit) === 1 ? '' : `@${pictureScale(fit)}x`}.png` };
+    };
+    const seen = () => t.page.evaluate(() => {
+      const form = document.querySelector('.form').getBoundingClientRect();
+      return { page: document.documentElement.clientWidth, left: form.left, top: form.top, width: form.width,
+               picture: document.querySelector('img.image').src.split('/').pop(), scrolls: document.scrollingElement.scrollWidth > innerWidth };
+    });
+    const near = (s) => s.page > width - 20 && ['left', 'top', 'width'].every((k) => Math.abs(s[k] - expected(s.page)[k]) < 0.5) &&
+                        s.picture === expected(s.page).picture;
+    for (const deadline = Date.now() + 10000; !near(await seen());) {
+      const s = await seen();
+      assert.ok(Date.now() < deadline, `at ${width}: ${JSON.stringify(s)}, not ${JSON.stringify(expected(s.page))}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    assert.equal((await seen()).scrolls, false, `at ${width} the page scrolls sideways`);
+  }
+  noProblems(t);
+  await t.context.close();
+});
+
+test('turned from narrow to wide, the window and its picture follow, once the box open meanwhile is closed', { skip: narrow }, async () => {
   const t = await open(browser, phone(390, 800));
   const narrow = await shown(t);
   await type(t.r1, 'abc');

@@ -5,7 +5,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { launch, open, noProblems } = require('./page');
+const { lacks, launch, open, noProblems } = require('./page');
 const { decode } = require('./png');
 
 let browser;
@@ -13,7 +13,7 @@ before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
 for (const ratio of [1, 1.5, 2]) {
-  test(`at ${ratio} device pixels to a CSS pixel`, async () => {
+  test(`at ${ratio} device pixels to a CSS pixel`, { skip: !Number.isInteger(ratio) && lacks('a fractional device pixel ratio') }, async () => {
     const t = await open(browser, { deviceScaleFactor: ratio });
     const suffix = { 1: '', 1.5: '@1.5x', 2: '@2x' }[ratio];
     const image = t.page.locator('img.image');

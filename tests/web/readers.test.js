@@ -1,8 +1,10 @@
 // The page as a screen reader reads it: Chromium's accessibility tree through the DevTools
-// protocol (what the browser hands a reader), and axe-core's rules over the page and its boxes.
+// protocol (what the browser hands a reader; Chromium's alone), and axe-core's rules over the
+// page and its boxes (in every engine).
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, open, boxes, type, noProblems } = require('./page');
+const fs = require('node:fs');
+const { lacks, launch, open, boxes, type, noProblems } = require('./page');
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -29,7 +31,7 @@ async function readerTree(t) {
 }
 const of = (tree, role) => tree.filter((n) => n.role === role);
 
-test('a reader finds the fields by their labels, the units as one group, CALC, and not the picture', async () => {
+test('a reader finds the fields by their labels, the units as one group, CALC, and not the picture', { skip: lacks('the DevTools protocol') }, async () => {
   const t = await open(browser);
   const tree = await readerTree(t);
   assert.deepEqual(of(tree, 'main').map((n) => n.name), ['Vezovor Oruvazo']);
@@ -46,7 +48,7 @@ test('a reader finds the fields by their labels, the units as one group, CALC, a
   await t.context.close();
 });
 
-test('the results are announced once after CALC and after a change of unit, in the desktop\'s words', async () => {
+test('the results are announced once after CALC and after a change of unit, in the desktop\'s words', { skip: lacks('the DevTools protocol') }, async () => {
   const t = await open(browser);
   await t.page.evaluate(() => {
     const region = document.querySelector('[role=status]');
@@ -70,7 +72,7 @@ test('the results are announced once after CALC and after a change of unit, in t
   await t.context.close();
 });
 
-test('a box is a modal dialog whose text is read, the error box an alert dialog; the window waits unread', async () => {
+test('a box is a modal dialog whose text is read, the error box an alert dialog; the window waits unread', { skip: lacks('the DevTools protocol') }, async () => {
   const t = await open(browser);
   const seen = [];
   const read = async () => {
@@ -94,16 +96,17 @@ test('a box is a modal dialog whose text is read, the error box an alert dialog;
   await t.context.close();
 });
 
-// axe-core put into the page by the test (its policy set aside for it: the page allows no
-// script of another's), run with all its rules.
+// axe-core run in the page by the test's driver (as the driver's own script, which the page's
+// policy does not refuse), with all its rules.
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 async function axe(page) {
-  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  await page.evaluate(`${axeSource}; undefined`);
   const { violations } = await page.evaluate(() => window.axe.run(document));
   return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
 test('axe-core finds no violation on the page, nor with a box or the error box open', async () => {
-  const t = await open(browser, { bypassCSP: true });
+  const t = await open(browser);
   assert.deepEqual(await axe(t.page), []);
   const found = [];
   const check = async () => { found.push(...await axe(t.page)); await t.page.keyboard.press('Enter'); };

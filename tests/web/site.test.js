@@ -1,16 +1,16 @@
 // The site as a browser meets it: what it asks for and from where, and what its page allows.
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, launchWithProfile, open, noProblems, url } = require('./page');
+const { lacks, launch, launchWithProfile, open, noProblems, url } = require('./page');
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
 test('the page asks only its own server, and runs no script but its own files', async () => {
-  const asked = [];
-  const t = await open(browser, { onRequest: (r) => asked.push(r.url()) });
+  const t = await open(browser);
   await t.calc.click();
+  const asked = await t.page.evaluate(() => performance.getEntries().map((e) => e.name).filter((n) => /^\w+:/.test(n)));
   assert.ok(asked.some((a) => a.endsWith('/Tarvik.wasm')), asked.join('\n'));
   assert.deepEqual(asked.filter((a) => new URL(a).origin !== new URL(url).origin), []);
   // A script put into the page as text, as an injection would, is refused.
@@ -22,35 +22,15 @@ test('the page asks only its own server, and runs no script but its own files', 
     setTimeout(() => resolve(window.injected ? 'ran' : 'neither'), 5000);
   }));
   assert.match(ran, /^refused: script-src/);
-  t.problems.splice(0, t.problems.length, ...t.problems.filter((p) => !/Content Security Policy/.test(p)));
+  t.problems.splice(0, t.problems.length, ...t.problems.filter((p) => !/Content.Security.Policy/i.test(p)));
   noProblems(t);
   await t.context.close();
 });
 
-// A server of the test's own for a copy of the site, which it can stop (the network gone) and
-// start again on the same address with other files (a new version).
-const http = require('node:http');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const types = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-function serveCopy(dir, port = 0) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
-    const file = path.join(dir, path.normalize(name));
-    if (!file.startsWith(dir) || !fs.existsSync(file)) return response.writeHead(404).end();
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    response.end(fs.readFileSync(file));
-  });
-  const sockets = new Set();
-  server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
-  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve({
-    url: `http://127.0.0.1:${server.address().port}/`,
-    port: server.address().port,
-    stop: () => new Promise((done) => { server.close(done); sockets.forEach((s) => s.destroy()); }),
-  })));
-}
+const { serve } = require('./server');
 
 test('after one visit the page opens and calculates with no network; a new version is taken once served', async (run) => {
   const a = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvik-a-'));
@@ -62,7 +42,7 @@ test('after one visit the page opens and calculates with no network; a new versi
   const page = path.join(b, 'index.html');
   fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('</body>', '<!-- version B -->\n</body>'));
   fs.writeFileSync(path.join(b, 'sw.js'), fs.readFileSync(path.join(b, 'sw.js'), 'utf8').replace(/const cache = '[^']*'/, "const cache = 'tarvik-B'"));
-  let server = await serveCopy(a);
+  let server = await serve(a);
   run.after(() => server.stop());
   const t = await open(browser, { url: server.url });
   await t.page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
@@ -75,7 +55,7 @@ test('after one visit the page opens and calculates with no network; a new versi
   await t.page.waitForFunction(() => !window.TarvikDom.busy);
   assert.deepEqual([await t.rpar.inputValue(), await t.rser.inputValue()], ['3.873 KOhm', '26.700 KOhm']);
 
-  server = await serveCopy(b, server.port);
+  server = await serve(b, { port: server.port });
   const isB = () => t.page.evaluate(() => document.documentElement.outerHTML.includes('version B'));
   await t.page.reload();  // served by A's worker, while the browser installs B's
   for (const deadline = Date.now() + 30000; (await t.page.evaluate(() => caches.keys())).join() !== 'tarvik-B';) {
@@ -95,7 +75,8 @@ test('after one visit the page opens and calculates with no network; a new versi
   await t.context.close();
 });
 
-test('Chromium finds nothing missing for installing the page as an app', async () => {
+// Only Chromium says, through the DevTools protocol, what an app's install would miss.
+test('Chromium finds nothing missing for installing the page as an app', { skip: lacks('the DevTools protocol') }, async () => {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvik-profile-'));
   const context = await launchWithProfile(profile);
   try {

@@ -4,7 +4,7 @@
 // common colour) at 4.5 : 1 or more, the ratio of the readable-text rule (platform/rtl/contrast).
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, open, boxes, type, noProblems } = require('./page');
+const { lacks, launch, open, boxes, type, noProblems } = require('./page');
 const { decode } = require('./png');
 
 let browser;
@@ -56,7 +56,7 @@ const schemes = {
 };
 
 for (const [scheme, options] of Object.entries(schemes)) {
-  test(`readable in the ${scheme} scheme, and so are its boxes`, async () => {
+  test(`readable in the ${scheme} scheme, and so are its boxes`, { skip: options.forcedColors && lacks('forced colours') }, async () => {
     const t = await open(browser, options);
     await t.page.waitForFunction(() => document.querySelector('img.image').complete);
     await t.page.evaluate(() => document.activeElement.blur());  // no selection over a field's text
@@ -84,7 +84,7 @@ for (const [scheme, options] of Object.entries(schemes)) {
   });
 }
 
-test('a change of scheme while the page runs recolours the window', async () => {
+test('a change of scheme while the page runs recolours the window', { skip: lacks('a scheme changed while the page runs') }, async () => {
   const t = await open(browser);
   await t.page.evaluate(() => document.activeElement.blur());
   const before = (await measured(t.page)).find((m) => m.name === 'Edit4');

@@ -1,13 +1,35 @@
 #!/usr/bin/env bash
-# The page in Debian's Chromium, driven by playwright-core (installed here by npm ci from the
-# lock, with no browser of its own), against the site served on 127.0.0.1 by Python's
-# http.server on a port of its own: tests/web/*.test.js.
-#   web_test.sh SITE
+# The page in the three browser engines, against the site served on 127.0.0.1 by Python's
+# http.server on a port of its own: tests/web/*.test.js in Debian's Chromium and Firefox ESR,
+# driven by playwright-core (installed here by npm ci from the lock, with no browser of its own),
+# and in WebKitGTK's MiniBrowser through WebKitWebDriver, on an Xvfb of the test's own. Each
+# engine's run is a process group of its own, ended as a whole however it ends, so that no
+# browser outlives it.
+#   web_test.sh SITE [ENGINE...]     (chromium firefox webkit by default)
 set -u
 site=$(cd "$1" && pwd)
+shift
+engines=("${@:-chromium}")
+[ $# -eq 0 ] && engines=(chromium firefox webkit)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/harness.sh"
 
 "$here/npm_ci.sh" || { echo "FAIL: npm ci"; exit 1; }
 serve "$site"
-TARVIK_URL="$served_url" TARVIK_SITE="$site" node --test "$here"/*.test.js
+# Wide enough for a window of 2560 CSS pixels, and for a phone's at 3 device pixels to one.
+start_xvfb 3840x2880x24
+
+failed=()
+for engine in "${engines[@]}"; do
+  echo "# the page in $engine"
+  start=$(now_us)
+  setsid env TARVIK_ENGINE="$engine" TARVIK_URL="$served_url" TARVIK_SITE="$site" node --test "$here"/*.test.js &
+  group=$!
+  wait "$group" || failed+=("$engine")
+  # What the tests started and did not end (a driver, a browser) is a fault, and is ended here.
+  left=$(pgrep -g "$group" -a)
+  [ -z "$left" ] || { echo "FAIL: $engine left running: $left"; failed+=("$engine"); }
+  kill -KILL -- -"$group" 2>/dev/null
+  echo "# $engine: $((($(now_us) - start) / 1000000)) s"
+done
+[ ${#failed[@]} -eq 0 ] || { echo "FAIL: the page's tests in ${failed[*]}"; exit 1; }

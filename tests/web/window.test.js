@@ -5,7 +5,8 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { launch, open, idle, boxes, type, focusedId, noProblems, url } = require('./page');
+const { engine, launch, open, idle, boxes, type, focusedId, noProblems } = require('./page');
+const { serve } = require('./server');
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -79,7 +80,8 @@ test('a megabyte in each field gets its boxes and nothing else', async () => {
   assert.deepEqual(await boxes(t.page, () => t.calc.click()),
                    [code(4), { title, text: 'Gleitkommaüberlauf.', error: true }]);
   assert.deepEqual(await results(t), ['3.197 KOhm', '14.700 KOhm']);
-  assert.equal((await t.r1.inputValue()).length, 1 << 20);
+  // WebKit keeps no more of a field's text than 524,288 characters, its own limit.
+  assert.equal((await t.r1.inputValue()).length, engine === 'webkit' ? 1 << 19 : 1 << 20);
   noProblems(t);
   await t.context.close();
 });
@@ -267,11 +269,12 @@ test('closing the window ends the program and the page says so', async () => {
   await t.context.close();
 });
 
-test('the first frame shows the window with its start values before the program has run', async () => {
+test('the first frame shows the window with its start values before the program has run', async (run) => {
+  const server = await serve(process.env.TARVIK_SITE, { withhold: ['Tarvik.js'] });
+  run.after(() => server.stop());
   const context = await browser.newContext();
   const page = await context.newPage();
-  await page.route('**/Tarvik.js', (route) => route.abort());
-  await page.goto(url);
+  await page.goto(server.url);
   const form = page.locator('.form');
   await form.waitFor({ state: 'visible' });
   assert.equal(await form.getAttribute('inert'), '');  // no input until the program runs
@@ -281,14 +284,22 @@ test('the first frame shows the window with its start values before the program 
   await context.close();
 });
 
-test('opened as a file, the page says how to serve it', async () => {
+// Firefox runs the program from a file; the others fetch no .wasm from one, and say so.
+test('opened as a file, the page runs where the browser lets it, else says how to serve it', async () => {
   const site = process.env.TARVIK_SITE;
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto('file://' + path.resolve(site, 'index.html'));
-  await page.locator('#served').waitFor({ state: 'visible', timeout: 30000 });
-  assert.match(await page.locator('#served').textContent(), /http\.server/);
-  assert.equal(await page.locator('.form').count(), 0);
+  if (engine === 'firefox') {
+    await page.locator('.form:not([inert])').waitFor({ state: 'visible' });
+    await page.getByRole('button', { name: 'CALC', exact: true }).click();
+    await page.waitForFunction(() => !window.TarvikDom.busy);
+    assert.equal(await page.getByRole('textbox', { name: 'R_par:', exact: true }).inputValue(), '3.197 KOhm');
+    assert.equal(await page.locator('#served').isVisible(), false);
+  } else {
+    await page.locator('#served').waitFor({ state: 'visible', timeout: 30000 });
+    assert.match(await page.locator('#served').textContent(), /http\.server/);
+    assert.equal(await page.locator('.form').count(), 0);
+  }
   await context.close();
 });
-
