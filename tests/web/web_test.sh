@@ -23,11 +23,17 @@ failed=()
 for engine in "${engines[@]}"; do
   echo "# the page in $engine"
   start=$(now_us)
-  setsid env TARVIK_ENGINE="$engine" TARVIK_URL="$served_url" TARVIK_SITE="$site" node --test "$here"/*.test.js &
+  # MiniBrowsers side by side on one display mistyped (a field got other text than was typed):
+  # WebKit's files one at a time.
+  concurrency=()
+  [ "$engine" = webkit ] && concurrency=(--test-concurrency=1)
+  setsid env TARVIK_ENGINE="$engine" TARVIK_URL="$served_url" TARVIK_SITE="$site" \
+    node --test "${concurrency[@]}" "$here"/*.test.js &
   group=$!
   wait "$group" || failed+=("$engine")
-  # What the tests started and did not end (a driver, a browser) is a fault, and is ended here.
-  left=$(pgrep -g "$group" -a)
+  # What the tests started and did not end (a driver, a browser) is a fault, and is ended here;
+  # an ended process that its parent has not yet reaped is not.
+  left=$(ps -e -o pgid=,stat=,pid=,args= | awk -v g="$group" '$1 == g && $2 !~ /^Z/')
   [ -z "$left" ] || { echo "FAIL: $engine left running: $left"; failed+=("$engine"); }
   kill -KILL -- -"$group" 2>/dev/null
   echo "# $engine: $((($(now_us) - start) / 1000000)) s"
