@@ -103,9 +103,19 @@ mergeInto(LibraryManager.library, {
       const style = getComputedStyle(message);
       const context = document.createElement('canvas').getContext('2d');
       context.font = style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
-      const letters = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+      const alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz';
+      const letters = context.measureText(alphabet);
       const W = Math.floor(letters.width / 52);
-      const H = Math.round(letters.fontBoundingBoxAscent + letters.fontBoundingBoxDescent);
+      let H = letters.fontBoundingBoxAscent + letters.fontBoundingBoxDescent;
+      if (isNaN(H)) {  // a browser whose text metrics have no font box (Firefox before 116): as laid out
+        const line = document.createElement('span');
+        line.style.font = context.font;
+        line.textContent = alphabet;
+        document.body.append(line);
+        H = line.getBoundingClientRect().height;
+        line.remove();
+      }
+      H = Math.round(H);
       box.style.padding = '0 0 ' + H + 'px';
       box.querySelector('.body').style.margin = H + 'px ' + 2 * W + 'px 0';
       message.style.maxWidth = Math.floor(screen.width / 2) + 'px';

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The page in the three browser engines, against the site served on 127.0.0.1 by Python's
+# What the page needs of a browser (tests/web/compat), then the page in the three browser
+# engines, against the site served on 127.0.0.1 by Python's
 # http.server on a port of its own: tests/web/*.test.js in Debian's Chromium and Firefox ESR,
 # driven by playwright-core (installed here by npm ci from the lock, with no browser of its own),
 # and in WebKitGTK's MiniBrowser through WebKitWebDriver, on an Xvfb of the test's own. Each
@@ -15,6 +16,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/harness.sh"
 
 "$here/npm_ci.sh" || { echo "FAIL: npm ci"; exit 1; }
+# What the page needs of a browser, against the oldest it supports (MDN's data; no browser).
+node --test "$here"/compat/ || { echo "FAIL: the page needs more than its oldest browsers have"; exit 1; }
 serve "$site"
 # Wide enough for a window of 2560 CSS pixels, and for a phone's at 3 device pixels to one.
 start_xvfb 3840x2880x24
