@@ -10,8 +10,8 @@
 set -u
 site=$(cd "$1" && pwd)
 shift
-engines=("${@:-chromium}")
-[ $# -eq 0 ] && engines=(chromium firefox webkit)
+engines=("$@")
+[ $# -gt 0 ] || engines=(chromium firefox webkit)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e/harness.sh"
 

@@ -4,12 +4,12 @@
 // the test gives (DISPLAY). Each context is a driver and its session, a browser of its own, its
 // screen's scale GDK_SCALE (whole numbers only). What WebDriver cannot do
 // here (forced colours, a scheme changed while the page runs, intercepting requests, the
-// DevTools protocol) throws `unsupported`, which the tests that need it check for.
+// DevTools protocol) throws, saying so; the tests skip it by page.js's `lacks`.
 const { spawn } = require('node:child_process');
 const net = require('node:net');
 
 const minibrowser = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-const unsupported = (what) => Object.assign(new Error(`WebKit through WebDriver: ${what} is not supported`), { unsupported: true });
+const unsupported = (what) => new Error(`WebKit through WebDriver: ${what} is not supported`);
 
 const freePort = () => new Promise((resolve, reject) => {
   const server = net.createServer();
@@ -291,4 +291,4 @@ class Browser {
   async close() { await Promise.all([...this.contexts].map((c) => c.close())); }
 }
 
-module.exports = { launch: async () => new Browser(), unsupported };
+module.exports = { launch: async () => new Browser() };
