@@ -11,7 +11,7 @@ target_link_options(Tarvik PRIVATE -Oz -sMALLOC=emmalloc -sFILESYSTEM=0 -sTEXTDE
                     "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/site.js")
 set_property(TARGET Tarvik APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/site.js)
 set(files ${TARVIK_BACKGROUNDS} ${PROJECT_SOURCE_DIR}/resources/MAINICON.png
-    ${CMAKE_CURRENT_SOURCE_DIR}/manifest.webmanifest ${PROJECT_SOURCE_DIR}/platform/web/fit.js)
+    ${CMAKE_CURRENT_SOURCE_DIR}/manifest.webmanifest)
 set(copied)
 foreach(file IN LISTS files)
   get_filename_component(name ${file} NAME)
@@ -31,12 +31,14 @@ foreach(icon "icon-192.png 6" "icon-512.png 16" "icon-maskable-512.png 10 512")
   list(APPEND copied ${site}/${name})
 endforeach()
 # The page with the window in it as the program first shows it, drawn in the first frame, and
-# its style sheet with the window's places and colours.
+# its style sheet with the window's places and colours; the script that fits the window to the
+# screen before that frame is in the page.
 set(style ${PROJECT_SOURCE_DIR}/platform/web/tarvik.css)
+set(fit ${PROJECT_SOURCE_DIR}/platform/web/fit.js)
 add_custom_command(OUTPUT ${site}/index.html ${site}/tarvik.css
   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${PROJECT_SOURCE_DIR}/tools/snapshot_page.js $<TARGET_FILE:Tarvik>
-          ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${style} ${site}/index.html ${site}/tarvik.css
-  DEPENDS Tarvik ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${style} ${PROJECT_SOURCE_DIR}/tools/snapshot_page.js
+          ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${style} ${site}/index.html ${site}/tarvik.css ${fit}
+  DEPENDS Tarvik ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${style} ${fit} ${PROJECT_SOURCE_DIR}/tools/snapshot_page.js
   COMMENT "The page with its window")
 # The worker, over every file of the site but itself.
 set(cached index.html tarvik.css Tarvik.js Tarvik.wasm)

@@ -2,12 +2,12 @@
 // time from navigation to the first contentful paint, which on the page is the first frame of
 // the window with its start values (nothing of it is drawn before the program has run). The
 // least page is the page's own window as the program left it, saved without its script.
-// Loads alternate, each in a fresh context of one headless Chromium; prints the medians.
+// Loads alternate, each in a fresh context of one browser of the engine TARVIK_ENGINE (as the
+// page's tests start it: tests/web/page.js); prints the medians.
 //   node bench/web_first_frame.js URL LEAST_HTML_PATH [RUNS]
-// (bench/web_first_frame.sh serves build-web/site and runs it).
-const { chromium } = require('playwright-core');
+// (bench/web_first_frame.sh serves build-web/site and runs it in each engine).
 const fs = require('node:fs');
-const { execFileSync } = require('node:child_process');
+const { engine, launch } = require('../tests/web/page');
 
 const [url, leastPath, runs = '21'] = process.argv.slice(2);
 
@@ -27,8 +27,7 @@ async function firstContentfulPaint(browser, address) {
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 (async () => {
-  const executablePath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-  const browser = await chromium.launch({ executablePath, args: ['--disable-gpu', '--disable-background-networking'] });
+  const browser = await launch();
   // The least page: the window as the program made it, its texts in its fields' attributes.
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -54,5 +53,5 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
   }
   await browser.close();
   const [p, l] = [median(times.page), median(times.least)];
-  console.log(`first frame, median of ${runs}: page ${p.toFixed(1)} ms, least page ${l.toFixed(1)} ms, ratio ${(p / l).toFixed(2)}`);
+  console.log(`${engine}: first frame, median of ${runs}: page ${p.toFixed(1)} ms, least page ${l.toFixed(1)} ms, ratio ${(p / l).toFixed(2)}`);
 })();

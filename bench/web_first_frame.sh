@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The page's first frame against the least page (bench/web_first_frame.js), and its bytes:
-# the site of WEB_BUILD (build-web) served on a port of its own, in Debian's Chromium.
-#   make web-bench      [RUNS=21]
+# the site of WEB_BUILD (build-web) served on a port of its own, in each engine of the page's
+# tests (ENGINES, by default chromium firefox webkit), on an Xvfb of its own.
+#   make web-bench      [RUNS=21] [ENGINES="chromium firefox webkit"]
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 site=$root/${WEB_BUILD:-build-web}/site
@@ -14,4 +15,7 @@ done
 least=$site/least-page.html
 trap 'rm -f "$least"; harness_cleanup' EXIT
 serve "$site"
-NODE_PATH=$root/tests/web/node_modules node "$root/bench/web_first_frame.js" "$served_url" "$least" "${RUNS:-21}"
+start_xvfb 1280x1024x24
+for engine in ${ENGINES:-chromium firefox webkit}; do
+  TARVIK_ENGINE=$engine node "$root/bench/web_first_frame.js" "$served_url" "$least" "${RUNS:-21}" || exit 1
+done

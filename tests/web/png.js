@@ -1,5 +1,5 @@
-// Pixels of a PNG (8 bits a channel, RGB or RGBA, not interlaced, as Chromium's screenshots and
-// the committed pictures are): {width, height, at(x, y) -> 0xRRGGBB}.
+// Pixels of a PNG (8 bits a channel, RGB or RGBA, not interlaced, as the drivers' screenshots and
+// the committed pictures are): {width, height, at(x, y) -> 0xRRGGBB}; and a PNG of such pixels.
 const zlib = require('node:zlib');
 const assert = require('node:assert/strict');
 
@@ -42,4 +42,29 @@ function decode(buffer) {
   return { width, height, at };
 }
 
-module.exports = { decode };
+// An RGB PNG of width x height pixels, each at(x, y) -> 0xRRGGBB.
+function encode(width, height, at) {
+  const raw = Buffer.alloc((3 * width + 1) * height);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const i = y * (3 * width + 1) + 1 + 3 * x, c = at(x, y);
+      raw[i] = c >> 16; raw[i + 1] = (c >> 8) & 0xFF; raw[i + 2] = c & 0xFF;
+    }
+  }
+  const chunk = (type, body) => {
+    const head = Buffer.alloc(8);
+    head.writeUInt32BE(body.length);
+    head.write(type, 4, 'latin1');
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(zlib.crc32(Buffer.concat([head.subarray(4), body])));
+    return Buffer.concat([head, body, crc]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 2, 0, 0, 0], 8);
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
+                        chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]);
+}
+
+module.exports = { decode, encode };

@@ -6,6 +6,7 @@
 # and in WebKitGTK's MiniBrowser through WebKitWebDriver, on an Xvfb of the test's own. Each
 # engine's run is a process group of its own, ended as a whole however it ends, so that no
 # browser outlives it.
+# Last, the engines' places and pictures side by side (in SITE/../engines/).
 #   web_test.sh SITE [ENGINE...]     (chromium firefox webkit by default)
 set -u
 site=$(cd "$1" && pwd)
@@ -22,6 +23,8 @@ serve "$site"
 # Wide enough for a window of 2560 CSS pixels, and for a phone's at 3 device pixels to one.
 start_xvfb 3840x2880x24
 
+places=$(dirname "$site")/engines
+rm -rf "$places"
 failed=()
 for engine in "${engines[@]}"; do
   echo "# the page in $engine"
@@ -30,7 +33,7 @@ for engine in "${engines[@]}"; do
   # WebKit's files one at a time.
   concurrency=()
   [ "$engine" = webkit ] && concurrency=(--test-concurrency=1)
-  setsid env TARVIK_ENGINE="$engine" TARVIK_URL="$served_url" TARVIK_SITE="$site" \
+  setsid env TARVIK_ENGINE="$engine" TARVIK_URL="$served_url" TARVIK_SITE="$site" TARVIK_PLACES="$places" \
     node --test "${concurrency[@]}" "$here"/*.test.js &
   group=$!
   wait "$group" || failed+=("$engine")
@@ -42,3 +45,5 @@ for engine in "${engines[@]}"; do
   echo "# $engine: $((($(now_us) - start) / 1000000)) s"
 done
 [ ${#failed[@]} -eq 0 ] || { echo "FAIL: the page's tests in ${failed[*]}"; exit 1; }
+TARVIK_PLACES="$places" node --test "$here"/side_by_side/ || { echo "FAIL: the engines place the controls apart"; exit 1; }
+echo "# the engines side by side: $places/{desk,box,phone}.png"
