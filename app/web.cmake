@@ -10,6 +10,15 @@ target_link_options(Tarvik PRIVATE -Oz -sMALLOC=emmalloc -sFILESYSTEM=0 -sTEXTDE
                     -sINCOMING_MODULE_JS_API=[onAbort,wasmBinary,instantiateWasm] -sDYNAMIC_EXECUTION=0
                     "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/site.js")
 set_property(TARGET Tarvik APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/site.js)
+# The program's stack kept for a box that waits only in the functions that can be under one,
+# which saves a fifth of its bytes: the exports that click a control or take a key, the event's
+# call (CallEvent, its std::function, dynCall_*, through which the wrappers of calls that may
+# throw call), the handlers, the core's parse, the messages and the error box, and the start's way
+# to the window's OnCreate. Asyncify would otherwise keep it in every function that makes an
+# indirect call or one that may throw. The page's tests open every kind of box by every way to a
+# handler (a click, Enter and Space, a unit, a fault).
+target_link_options(Tarvik PRIVATE
+  "-sASYNCIFY_ONLY=[main,tarvik_click,tarvik_key,dynCall_*,tarvik::TApplication::Run*,*CreateForm*,tarvik::TForm1::TForm1*,tarvik::TForm::Loaded*,tarvik::TButton::Click*,tarvik::TRadioButton::Click*,tarvik::TRadioButton::SetChecked*,tarvik::CallEvent*,std::__2::__function::__func*,tarvik::TForm1::*Click*,*FormCreate*,*ParseResistance*,*ShowMessage*,tarvik::ShowBox*,tarvik::TApplication::HandleException*]")
 set(files ${TARVIK_BACKGROUNDS} ${PROJECT_SOURCE_DIR}/resources/MAINICON.png
     ${CMAKE_CURRENT_SOURCE_DIR}/manifest.webmanifest)
 set(copied)
@@ -31,14 +40,13 @@ foreach(icon "icon-192.png 6" "icon-512.png 16" "icon-maskable-512.png 10 512")
   list(APPEND copied ${site}/${name})
 endforeach()
 # The page with the window in it as the program first shows it, drawn in the first frame, and
-# its style sheet with the window's places and colours; the script that fits the window to the
-# screen before that frame is in the page.
-set(style ${PROJECT_SOURCE_DIR}/platform/web/tarvik.css)
-set(fit ${PROJECT_SOURCE_DIR}/platform/web/fit.js)
+# its style sheet: the platform's, the window's touch layout, and the window's places and
+# colours.
+set(style ${PROJECT_SOURCE_DIR}/platform/web/tarvik.css ${PROJECT_SOURCE_DIR}/window/Unit2.touch.css)
 add_custom_command(OUTPUT ${site}/index.html ${site}/tarvik.css
   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${PROJECT_SOURCE_DIR}/tools/snapshot_page.js $<TARGET_FILE:Tarvik>
-          ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${style} ${site}/index.html ${site}/tarvik.css ${fit}
-  DEPENDS Tarvik ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${style} ${fit} ${PROJECT_SOURCE_DIR}/tools/snapshot_page.js
+          ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${site}/index.html ${site}/tarvik.css ${style}
+  DEPENDS Tarvik ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${style} ${PROJECT_SOURCE_DIR}/tools/snapshot_page.js
   COMMENT "The page with its window")
 # The worker, over every file of the site but itself.
 set(cached index.html tarvik.css Tarvik.js Tarvik.wasm)

@@ -2,17 +2,18 @@
 // time from navigation to the first contentful paint, which on the page is the first frame of
 // the window with its start values (nothing of it is drawn before the program has run). The
 // least page is the page's own window as the program left it, saved without its script.
-// Loads alternate, each in a fresh context of one browser of the engine TARVIK_ENGINE (as the
-// page's tests start it: tests/web/page.js); prints the medians.
+// Loads alternate, each in a fresh context of one browser of the engine TARVIK_ENGINE, with the
+// screen of the layout TARVIK_LAYOUT (desk or touch, as the page's tests start them:
+// tests/web/page.js); prints the medians.
 //   node bench/web_first_frame.js URL LEAST_HTML_PATH [RUNS]
 // (bench/web_first_frame.sh serves build-web/site and runs it in each engine).
 const fs = require('node:fs');
-const { engine, launch } = require('../tests/web/page');
+const { engine, layout, launch, screen } = require('../tests/web/page');
 
 const [url, leastPath, runs = '21'] = process.argv.slice(2);
 
 async function firstContentfulPaint(browser, address) {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 640 } });
+  const context = await browser.newContext(screen());
   const page = await context.newPage();
   await page.goto(address);
   const fcp = await page.evaluate(() => new Promise((resolve) => {
@@ -29,7 +30,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 (async () => {
   const browser = await launch();
   // The least page: the window as the program made it, its texts in its fields' attributes.
-  const context = await browser.newContext();
+  const context = await browser.newContext(screen());
   const page = await context.newPage();
   await page.goto(url);
   await page.locator('.form:not([inert])').waitFor({ state: 'visible' });
@@ -53,5 +54,5 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
   }
   await browser.close();
   const [p, l] = [median(times.page), median(times.least)];
-  console.log(`${engine}: first frame, median of ${runs}: page ${p.toFixed(1)} ms, least page ${l.toFixed(1)} ms, ratio ${(p / l).toFixed(2)}`);
+  console.log(`${engine}, ${layout} layout: first frame, median of ${runs}: page ${p.toFixed(1)} ms, least page ${l.toFixed(1)} ms, ratio ${(p / l).toFixed(2)}`);
 })();

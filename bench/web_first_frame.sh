@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The page's first frame against the least page (bench/web_first_frame.js), and its bytes:
 # the site of WEB_BUILD (build-web) served on a port of its own, in each engine of the page's
-# tests (ENGINES, by default chromium firefox webkit), on an Xvfb of its own.
+# tests (ENGINES, by default chromium firefox webkit) and both layouts, on an Xvfb of its own.
 #   make web-bench      [RUNS=21] [ENGINES="chromium firefox webkit"]
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,5 +17,7 @@ trap 'rm -f "$least"; harness_cleanup' EXIT
 serve "$site"
 start_xvfb 1280x1024x24
 for engine in ${ENGINES:-chromium firefox webkit}; do
-  TARVIK_ENGINE=$engine node "$root/bench/web_first_frame.js" "$served_url" "$least" "${RUNS:-21}" || exit 1
+  for layout in desk touch; do
+    TARVIK_ENGINE=$engine TARVIK_LAYOUT=$layout node "$root/bench/web_first_frame.js" "$served_url" "$least" "${RUNS:-21}" || exit 1
+  done
 done

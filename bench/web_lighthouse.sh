@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lighthouse (bench/lighthouse: lighthouse 12.2.3 from npm, pinned by its lock) over the site of
 # WEB_BUILD (build-web) served on a port of its own, in Debian's Chromium: the scores for
-# performance, accessibility and best practices, as a phone (Lighthouse's default: a mid-range
+# performance, accessibility, best practices and SEO, as a phone (Lighthouse's default: a mid-range
 # phone on a throttled network) and as a desktop, and every audit that did not pass. Its reports
 # are left in $WEB_BUILD/lighthouse/. Chromium runs without its sandbox, as playwright runs it for
 # the tests (a root user has none).
@@ -21,7 +21,7 @@ for form in mobile desktop; do
   preset=()
   [ "$form" = desktop ] && preset=(--preset=desktop)
   CHROME_PATH=${CHROMIUM:-$(command -v chromium)} "$here/node_modules/.bin/lighthouse" "$served_url" "${preset[@]}" \
-    --only-categories=performance,accessibility,best-practices --output=json --output-path="$report" --quiet \
+    --only-categories=performance,accessibility,best-practices,seo --output=json --output-path="$report" --quiet \
     --chrome-flags="--headless=new --disable-gpu --no-first-run --no-sandbox" || { status=1; continue; }
   node -e '
     const r = require(process.argv[1]);

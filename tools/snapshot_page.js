@@ -3,29 +3,14 @@
 // program (Tarvik.js and its .wasm) once under node on a small stand-in for the DOM, which
 // holds what the program's page side (platform/web/dom.js) makes, and writes it into the page
 // at its marker, the window inert until the program takes it over. What the program sets on the
-// elements' style goes into the page's style sheet, by id, for a page that allows no inline style.
-// Each SCRIPT.js named after them that the page loads before its first frame goes into the page,
-// allowed by its digest in the page's policy: a request less in the way of the first frame.
-//   node tools/snapshot_page.js SITE/Tarvik.js PAGE.html STYLE.css OUT.html OUT.css [SCRIPT.js...]
-const crypto = require('node:crypto');
+// elements' style goes into the page's style sheet, by id, for a page that allows no inline style,
+// after the style sheets given, in their order.
+//   node tools/snapshot_page.js SITE/Tarvik.js PAGE.html OUT.html OUT.css STYLE.css...
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 
-const [script, template, style, out, outStyle, ...inlined] = process.argv.slice(2);
-
-function inline(page) {
-  for (const file of inlined) {
-    const tag = `<script src="${path.basename(file)}"></script>`;
-    if (!page.includes(tag)) throw new Error(`${template} has no ${tag}`);
-    const source = fs.readFileSync(file, 'utf8');
-    if (/<\/script/i.test(source)) throw new Error(`${file} would end its script element early`);
-    const digest = crypto.createHash('sha256').update(source).digest('base64');
-    page = page.replace(tag, () => `<script>${source}</script>`)
-               .replace("script-src 'self'", () => `script-src 'self' 'sha256-${digest}'`);
-  }
-  return page;
-}
+const [script, template, out, outStyle, ...styles] = process.argv.slice(2);
 
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => '-' + c.toLowerCase());
 const escape = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
@@ -115,7 +100,6 @@ Object.assign(globalThis, {
   getComputedStyle: () => ({ getPropertyValue: () => '' }),
   addEventListener() {},
   matchMedia: () => ({ addEventListener() {} }),
-  ResizeObserver: class { observe() {} },
   Module: { wasmBinary: fs.readFileSync(script.replace(/\.js$/, '.wasm')), onAbort: (what) => { throw new Error(`the program aborted: ${what}`); } },
 });
 vm.runInThisContext(fs.readFileSync(script, 'utf8'), { filename: script });
@@ -133,7 +117,8 @@ const deadline = Date.now() + 30000;
   const page = fs.readFileSync(template, 'utf8');
   const marker = '<!-- the window -->';
   if (!page.includes(marker)) throw new Error(`${template} has no marker ${marker}`);
-  fs.writeFileSync(out, inline(page.replace(marker, () => form.html())));
-  fs.writeFileSync(outStyle, fs.readFileSync(style, 'utf8') + '\n/* The window as the program first shows it. */\n' +
+  fs.writeFileSync(out, page.replace(marker, () => form.html()));
+  fs.writeFileSync(outStyle, styles.map((style) => fs.readFileSync(style, 'utf8')).join('\n') +
+                   '\n/* The window as the program first shows it. */\n' +
                    [...form.rules()].join('\n') + '\n');
 })();

@@ -44,18 +44,14 @@ mergeInto(LibraryManager.library, {
           .then(done, function (e) { done(); throw e; });
     },
     scales: {},     // by form: the scale its pictures are drawn for, in percent
-    // The device pixels to a CSS pixel of the form's window: the screen's, times the scale the
-    // window is shown at where the screen is narrower than it (--fit, tarvik.css), as its box
-    // on the screen measures it against its own.
-    scale: function (form) {
-      const element = TarvikDom.nodes[form];
-      const fit = element.getBoundingClientRect().width / element.offsetWidth || 1;
-      return Math.round((window.devicePixelRatio || 1) * fit * 100);
+    // The device pixels to a CSS pixel of the form's pictures, which are shown one to one.
+    scale: function () {
+      return Math.round((window.devicePixelRatio || 1) * 100);
     },
     // The form's pictures made for its scale where that changed.
     rescale: function (form) {
       TarvikDom.whenIdle(function () {
-        const percent = TarvikDom.scale(form);
+        const percent = TarvikDom.scale();
         if (percent !== TarvikDom.scales[form]) ccall('tarvik_scale', null, ['number', 'number'], [form, TarvikDom.scales[form] = percent]);
       });
     },
@@ -144,8 +140,11 @@ mergeInto(LibraryManager.library, {
         case 2:
           element = document.createElement('input');
           element.type = 'text';
+          // A phone's keyboard changes nothing typed: "2m2" is not "2M2".
           element.spellcheck = false;
           element.autocomplete = 'off';
+          element.setAttribute('autocapitalize', 'off');
+          element.setAttribute('autocorrect', 'off');
           element.value = text;
           break;
         case 3:
@@ -320,14 +319,14 @@ mergeInto(LibraryManager.library, {
 
   tarvik_dom_scale__deps: ['$TarvikDom'],
   tarvik_dom_scale: function (form) {
-    return TarvikDom.scales[form] = TarvikDom.scale(form);
+    return TarvikDom.scales[form] = TarvikDom.scale();
   },
 
   tarvik_dom_show__deps: ['$TarvikDom'],
   tarvik_dom_show: function (form) {
     TarvikDom.nodes[form].hidden = false;
     TarvikDom.nodes[form].inert = false;
-    // A zoom, a monitor of another scale, a screen turned: the pictures made for it.
+    // A zoom, a monitor of another scale: the pictures made for it.
     const watch = function () {
       matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener('change', function () {
         TarvikDom.rescale(form);
@@ -335,7 +334,6 @@ mergeInto(LibraryManager.library, {
       }, {once: true});
     };
     watch();
-    new ResizeObserver(function () { TarvikDom.rescale(form); }).observe(document.documentElement);
     // The system's colours of another scheme, or forced colours on or off.
     ['(prefers-color-scheme: dark)', '(forced-colors: active)'].forEach(function (query) {
       matchMedia(query).addEventListener('change', function () { TarvikDom.whenIdle(function () { ccall('tarvik_theme', null, [], []); }); });

@@ -2,14 +2,17 @@
 // accessible name. TARVIK_ENGINE is the engine: chromium (Debian's, driven by playwright-core
 // over the DevTools protocol; CHROMIUM its path, chromium on PATH by default), firefox (Debian's
 // firefox-esr, by playwright-core over WebDriver BiDi; FIREFOX its path) or webkit (WebKitGTK's
-// MiniBrowser over WebDriver, ./webkit.js). TARVIK_URL is the served site. Every wait is for a
-// condition, with a deadline that leaves a loaded machine room.
+// MiniBrowser over WebDriver, ./webkit.js). TARVIK_URL is the served site. TARVIK_LAYOUT is the
+// window's layout the page is opened in, unless a test asks for a screen of its own: desk (a
+// desktop's window, the mouse the pointer) or touch (a phone's screen, as near as the engine
+// comes to one). Every wait is for a condition, with a deadline that leaves a loaded machine room.
 const { chromium, firefox } = require('playwright-core');
 const { execFileSync } = require('node:child_process');
 const assert = require('node:assert/strict');
 
 const engine = process.env.TARVIK_ENGINE || 'chromium';
 const url = process.env.TARVIK_URL || 'http://127.0.0.1:8080/';
+const layout = process.env.TARVIK_LAYOUT || 'desk';
 const timeout = 30000;
 
 // What an engine's driver cannot do here; a test that needs it runs where it can, and says so.
@@ -30,6 +33,19 @@ const lacking = {
 // False where the engine can, else why not: for node:test's `skip`.
 const lacks = (what) => (lacking[engine][what] ? `${engine}: ${lacking[engine][what]}` : false);
 
+// A phone's screen where the engine's driver has one (Chromium's: a finger the pointer, three
+// device pixels to one); else a window narrower than the desktop's, which takes the touch layout
+// as well (Firefox's 390 pixels, WebKit's 600: MiniBrowser's window is no narrower than 447).
+const phone = (width, height) => ({ viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+const screens = {
+  desk: { viewport: { width: 1024, height: 640 } },
+  touch: { chromium: phone(390, 844), firefox: { viewport: { width: 390, height: 844 } }, webkit: { viewport: { width: 600, height: 800 } } }[engine],
+};
+// The options of a context in the layout of this run.
+const screen = () => ({ ...screens[layout] });
+// What a test needs of the layout; false where this run's has it, else why not.
+const needs = (what) => (what === layout ? false : `the ${what} layout's`);
+
 const path = (variable, name) => process.env[variable] ||
   execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
 
@@ -40,7 +56,7 @@ const chromiumOptions = () => ({
 });
 
 // Firefox's scheme is its settings', given as it starts: a context of another scheme gets a
-// browser of its own, closed with it.
+// browser of its own, closed with it, or with the shared one where a failed test left it open.
 const schemePrefs = ({ colorScheme, forcedColors }) => {
   const prefs = {};
   if (colorScheme) prefs['layout.css.prefers-color-scheme.content-override'] = colorScheme === 'dark' ? 0 : 1;
@@ -53,17 +69,19 @@ const schemePrefs = ({ colorScheme, forcedColors }) => {
 function launchFirefox() {
   const start = (prefs) => firefox.launch({ channel: 'moz-firefox', executablePath: path('FIREFOX', 'firefox-esr'), firefoxUserPrefs: prefs });
   const shared = start({});
+  const owns = new Set();
   return {
     async newContext({ colorScheme, forcedColors, ...options } = {}) {
       const prefs = schemePrefs({ colorScheme, forcedColors });
       if (!Object.keys(prefs).length) return (await shared).newContext(options);
       const own = await start(prefs);
+      owns.add(own);
       const context = await own.newContext(options);
       const close = context.close.bind(context);
-      context.close = async () => { await close(); await own.close(); };
+      context.close = async () => { await close(); await own.close(); owns.delete(own); };
       return context;
     },
-    async close() { await (await shared).close(); },
+    async close() { await Promise.all([shared, ...owns].map(async (b) => (await b).close())); },
   };
 }
 
@@ -75,7 +93,7 @@ async function launch() {
 
 // A browser with a profile in `dir`, as a user's is (not incognito), in one context.
 async function launchWithProfile(dir) {
-  return chromium.launchPersistentContext(dir, { ...chromiumOptions(), viewport: { width: 1024, height: 640 } });
+  return chromium.launchPersistentContext(dir, { ...chromiumOptions(), ...screen() });
 }
 
 // A page of its own, opened and started: the program has taken its window over. Every script error
@@ -83,7 +101,7 @@ async function launchWithProfile(dir) {
 // a driver puts into the page for its screenshot (playwright's, which hides the caret), which
 // the page's policy refuses.
 async function open(browser, { url: address = url, ...options } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 640 }, ...options });
+  const context = await browser.newContext({ ...screen(), ...options });
   const page = await context.newPage();
   page.setDefaultTimeout(timeout);
   const problems = [];
@@ -157,4 +175,5 @@ function noProblems(t) {
   assert.deepEqual(t.problems, []);
 }
 
-module.exports = { engine, lacks, launch, launchWithProfile, open, idle, boxes, type, tap, focusedId, noProblems, url };
+module.exports = { engine, layout, lacks, needs, phone, screen, launch, launchWithProfile, open, idle, boxes, type, tap, focusedId,
+                   noProblems, url };

@@ -4,7 +4,7 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { lacks, launch, open, boxes, type, noProblems } = require('./page');
+const { layout, lacks, launch, open, boxes, type, noProblems } = require('./page');
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -36,7 +36,8 @@ test('a reader finds the fields by their labels, the units as one group, CALC, a
   const tree = await readerTree(t);
   assert.deepEqual(of(tree, 'main').map((n) => n.name), ['Vezovor Oruvazo']);
   assert.deepEqual(of(tree, 'textbox').map((n) => n.name), ['R_par:', 'R1:', 'R2', 'R_ser:']);
-  assert.deepEqual(of(tree, 'button').map((n) => n.name), ['Close', 'CALC']);
+  // The phone closes an app: the touch layout has no close button.
+  assert.deepEqual(of(tree, 'button').map((n) => n.name), layout === 'desk' ? ['Close', 'CALC'] : ['CALC']);
   const [group, ...others] = of(tree, 'radiogroup');
   assert.deepEqual(others, []);
   assert.deepEqual(of(tree, 'radio').filter((r) => r.within(group)).map((r) => [r.name, r.checked]),

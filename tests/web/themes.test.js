@@ -1,7 +1,9 @@
 // The window and its boxes readable in every scheme: light, the system's dark scheme, and the
 // browser's forced colours (as Windows' contrast themes make them), light and dark. Measured in
 // the pixels: within each text's box, the ink that stands out most against the ground (its most
-// common colour) at 4.5 : 1 or more, the ratio of the readable-text rule (platform/rtl/contrast).
+// common colour) at 4.5 : 1 or more, the ratio of the readable-text rule (platform/rtl/contrast);
+// each control's edge at 3 : 1 or more against the ground around it, and a unit's circle hollow
+// until it is checked, then filled at 3 : 1 against the hollow one.
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { lacks, launch, open, boxes, type, noProblems } = require('./page');
@@ -33,17 +35,65 @@ function textBoxes(page) {
   });
 }
 
-// For each, its ground, its strongest ink and their ratio, from the page as the screen shows it.
-async function measured(page) {
+// The page as the screen shows it, with the colours in a box given in CSS pixels, counted.
+async function shot(page) {
   const shown = decode(await page.screenshot());
+  const k = shown.width / await page.evaluate(() => innerWidth);  // device pixels to a CSS pixel
+  const colours = (box, counts = new Map()) => {
+    for (let y = Math.ceil(box.top * k); y < Math.floor(box.bottom * k); ++y)
+      for (let x = Math.ceil(box.left * k); x < Math.floor(box.right * k); ++x) counts.set(shown.at(x, y), (counts.get(shown.at(x, y)) || 0) + 1);
+    return counts;
+  };
+  return { colours, at: (x, y) => shown.at(Math.floor(x * k), Math.floor(y * k)) };
+}
+const commonest = (counts) => [...counts].sort((a, b) => b[1] - a[1])[0][0];
+const strongest = (counts, ground) => [...counts.keys()].reduce((best, c) => (ratio(c, ground) > ratio(best, ground) ? c : best), ground);
+
+// For each, its ground, its strongest ink and their ratio.
+async function measured(page) {
+  const { colours } = await shot(page);
   return (await textBoxes(page)).map(({ name, box }) => {
-    const counts = new Map();
-    for (let y = Math.ceil(box.top); y < Math.floor(box.bottom); ++y)
-      for (let x = Math.ceil(box.left); x < Math.floor(box.right); ++x) counts.set(shown.at(x, y), (counts.get(shown.at(x, y)) || 0) + 1);
-    const ground = [...counts].sort((a, b) => b[1] - a[1])[0][0];
-    const ink = [...counts.keys()].reduce((best, c) => (ratio(c, ground) > ratio(best, ground) ? c : best), ground);
+    const counts = colours(box);
+    const ground = commonest(counts);
+    const ink = strongest(counts, ground);
     return { name, ground: hex(ground), ink: hex(ink), ratio: ratio(ink, ground) };
   });
+}
+
+// Each control's edge, the strongest colour from a CSS pixel outside it to 4 inside (a frame
+// drawn around it, its border, or its face where that is what stands out), against its ground,
+// the commonest between 2 and 4 pixels outside it; and each unit's circle at its centre.
+async function edges(page) {
+  const { colours, at } = await shot(page);
+  // Under an open box the window is inert, and partly hidden: the box's OK alone.
+  const controls = await page.evaluate(() => [...document.querySelectorAll(document.querySelector('dialog[open]') ? 'dialog .ok' : 'input.edit, .button, .radio input')]
+    .filter((e) => e.getClientRects().length)
+    .map((e) => { const r = e.getBoundingClientRect(); return { name: e.id || e.closest('[id]')?.id || e.className, checked: e.checked, left: r.left, top: r.top, right: r.right, bottom: r.bottom }; }));
+  const band = (r, from, to) => {
+    const counts = new Map();
+    const grown = (d) => ({ left: r.left - d, top: r.top - d, right: r.right + d, bottom: r.bottom + d });
+    const [outer, inner] = [grown(Math.max(from, to)), grown(Math.min(from, to))];
+    colours({ ...outer, bottom: inner.top }, counts);
+    colours({ ...outer, top: inner.bottom }, counts);
+    colours({ ...outer, top: inner.top, bottom: inner.bottom, right: inner.left }, counts);
+    colours({ ...outer, top: inner.top, bottom: inner.bottom, left: inner.right }, counts);
+    return counts;
+  };
+  return controls.map((c) => {
+    const ground = commonest(band(c, 2, 4));
+    const edge = strongest(band(c, -4, 1), ground);
+    return { ...c, ground, edge: ratio(edge, ground), centre: at((c.left + c.right) / 2, (c.top + c.bottom) / 2) };
+  });
+}
+function unmarked(found) {
+  const faults = found.filter((c) => c.edge < 3).map((c) => `${c.name}'s edge ${c.edge.toFixed(2)} : 1 on ${hex(c.ground)}`);
+  const circles = found.filter((c) => c.checked !== undefined && /^RadioButton/.test(c.name));
+  const hollow = circles.find((c) => !c.checked);
+  for (const c of circles) {
+    if (!c.checked && ratio(c.centre, c.ground) >= 1.5) faults.push(`${c.name}, unchecked, filled with ${hex(c.centre)} on ${hex(c.ground)}`);
+    if (c.checked && hollow && ratio(c.centre, hollow.centre) < 3) faults.push(`${c.name}, checked, ${hex(c.centre)} against ${hex(hollow.centre)}`);
+  }
+  return faults;
 }
 
 const unreadable = (found) => found.filter((m) => m.ratio < 4.5).map((m) => `${m.name}: ${m.ink} on ${m.ground}, ${m.ratio.toFixed(2)}`);
@@ -62,6 +112,7 @@ for (const [scheme, options] of Object.entries(schemes)) {
     await t.page.evaluate(() => document.activeElement.blur());  // no selection over a field's text
     const window = await measured(t.page);
     assert.deepEqual(unreadable(window), []);
+    assert.deepEqual(unmarked(await edges(t.page)), []);
     const of = (name) => window.find((m) => m.name === name);
     if (scheme === 'dark') {
       // The system's fields and buttons are dark; on the window's fixed light panels the
@@ -75,7 +126,8 @@ for (const [scheme, options] of Object.entries(schemes)) {
     await type(t.r1, 'abc');
     await boxes(t.page, () => t.calc.click(), async () => {
       await t.page.mouse.move(0, 0);  // no hover on OK
-      inBoxes.push(...unreadable((await measured(t.page)).filter((m) => /^(box|Error|OK)/.test(m.name) || m.name === 'Tarvik')));
+      inBoxes.push(...unreadable((await measured(t.page)).filter((m) => /^(box|Error|OK)/.test(m.name) || m.name === 'Tarvik')),
+                   ...unmarked(await edges(t.page)));
       await t.page.keyboard.press('Escape');
     });
     assert.deepEqual(inBoxes, []);

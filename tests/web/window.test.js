@@ -5,7 +5,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { engine, launch, open, idle, boxes, type, focusedId, noProblems } = require('./page');
+const { engine, layout, needs, screen, launch, open, idle, boxes, type, focusedId, noProblems } = require('./page');
 const { serve } = require('./server');
 
 let browser;
@@ -26,9 +26,12 @@ test('it opens with its start values, the focus in R_par with its text selected'
   assert.equal(await t.page.evaluate(() => String(window.getSelection())), '3.197 KOhm');
   assert.equal(await t.page.title(), title);
   assert.equal(await t.page.locator('.form > .caption .title').textContent(), 'Vezovor Oruvazo');
-  assert.equal(await t.page.getByRole('button', { name: 'Close', exact: true }).count(), 1);
-  const client = await t.page.locator('.form .client').boundingBox();
-  assert.deepEqual([client.width, client.height], [867, 458]);
+  // On a phone the phone closes the app: the touch layout has no close button.
+  assert.equal(await t.page.getByRole('button', { name: 'Close', exact: true }).count(), layout === 'desk' ? 1 : 0);
+  if (layout === 'desk') {
+    const client = await t.page.locator('.form .client').boundingBox();
+    assert.deepEqual([client.width, client.height], [867, 458]);
+  }
   assert.equal(await t.page.locator('link[rel=icon]').getAttribute('href'), 'MAINICON.png');
   noProblems(t);
   await t.context.close();
@@ -195,7 +198,7 @@ test('a rejected CALC shows its boxes in order, each closed another way, and cha
 // From the box font's W (the 52 letters' width, divided by 52) and H (their line's height):
 // the text 2W from the left and H from the top, OK 1.25H below it, 1.75H high, 12.5W wide
 // (or its caption and 8 more), centred, and H below it.
-test('the message box is measured on its font', async () => {
+test('the message box is measured on its font', { skip: needs('desk') }, async () => {
   const t = await open(browser);
   await type(t.r1, 'abc');
   await boxes(t.page, () => t.calc.click(), async (box) => {
@@ -260,7 +263,7 @@ test('a fault ends the handler in the error box, and the window goes on', async 
   await t.context.close();
 });
 
-test('closing the window ends the program and the page says so', async () => {
+test('closing the window ends the program and the page says so', { skip: needs('desk') }, async () => {
   const t = await open(browser);
   await t.page.locator('.form > .caption .close').click();
   await t.page.locator('#ended').waitFor({ state: 'visible' });
@@ -269,10 +272,20 @@ test('closing the window ends the program and the page says so', async () => {
   await t.context.close();
 });
 
-test('the first frame shows the window with its start values before the program has run', async (run) => {
+// The window's parts and their places, and what its title bar says.
+const frame = (page) => page.evaluate(() => ({
+  title: document.querySelector('.form > .caption .title').textContent +
+         getComputedStyle(document.querySelector('.form > .caption .title'), '::after').content.replace(/^none$|^"|"$/g, ''),
+  places: [...document.querySelectorAll('.form, .form [id]')].map((e) => {
+    const r = e.getBoundingClientRect();
+    return `${e.id} ${r.left} ${r.top} ${r.width} ${r.height}`;
+  }),
+}));
+
+test('the first frame shows the window with its start values before the program has run, and that it is starting', async (run) => {
   const server = await serve(process.env.TARVIK_SITE, { withhold: ['Tarvik.js'] });
   run.after(() => server.stop());
-  const context = await browser.newContext();
+  const context = await browser.newContext(screen());
   const page = await context.newPage();
   await page.goto(server.url);
   const form = page.locator('.form');
@@ -281,13 +294,21 @@ test('the first frame shows the window with its start values before the program 
   assert.deepEqual(await page.locator('input.edit').evaluateAll((fields) => fields.map((f) => f.value)),
                    ['3.197 KOhm', '10K', '4,7K', '14.700 KOhm']);
   assert.equal(await page.getByRole('radio', { name: 'KOhm', exact: true }).isChecked(), true);
+  const first = await frame(page);
   await context.close();
+  // Started, the window as it was, but for the word.
+  const t = await open(browser);
+  const started = await frame(t.page);
+  assert.deepEqual([first.title, started.title], ['Vezovor Oruvazo \u2014 starting\u2026', 'Vezovor Oruvazo']);
+  assert.deepEqual(first.places, started.places);
+  noProblems(t);
+  await t.context.close();
 });
 
 // Firefox runs the program from a file; the others fetch no .wasm from one, and say so.
 test('opened as a file, the page runs where the browser lets it, else says how to serve it', async () => {
   const site = process.env.TARVIK_SITE;
-  const context = await browser.newContext();
+  const context = await browser.newContext(screen());
   const page = await context.newPage();
   await page.goto('file://' + path.resolve(site, 'index.html'));
   if (engine === 'firefox') {

@@ -14,13 +14,17 @@ const needed = [
   // tarvik.css, and the styles the program sets
   'css.types.calc', 'css.types.min', 'css.types.max', 'css.properties.custom-property',
   'css.types.basic-shape.inset', 'css.properties.image-rendering.pixelated', 'css.properties.gap.flex_context',
-  'css.selectors.backdrop', 'css.selectors.modal', 'css.properties.flex', 'css.at-rules.media.prefers-color-scheme',
+  'css.types.color.color-mix', 'css.types.gradient.radial-gradient', 'css.properties.color-scheme', 'css.selectors.backdrop', 'css.selectors.modal', 'css.properties.flex', 'css.at-rules.media.prefers-color-scheme',
+  // the window's touch layout
+  'css.at-rules.media.pointer', 'css.properties.grid-template-areas', 'css.properties.gap.grid_context',
+  'css.types.length.viewport_percentage_units_dynamic',
   // index.html, the elements the program makes
   'html.elements.dialog', 'html.elements.meta.name.viewport', 'html.global_attributes.inert', 'html.elements.script.async',
+  'html.global_attributes.autocapitalize', 'html.global_attributes.spellcheck', 'html.elements.input.autocomplete',
   'http.headers.Content-Security-Policy', 'http.headers.Content-Security-Policy.script-src.wasm-unsafe-eval',
-  // dom.js, fit.js, pre.js, site.js
+  // dom.js, pre.js, site.js
   'api.HTMLDialogElement.showModal', 'api.HTMLDialogElement.close_event', 'api.HTMLElement.inert', 'api.HTMLElement.focus.options_preventScroll_parameter',
-  'api.HTMLInputElement.select', 'api.ResizeObserver', 'api.Window.matchMedia', 'api.MediaQueryList.change_event',
+  'api.HTMLInputElement.select', 'api.Window.matchMedia', 'api.MediaQueryList.change_event',
   'api.Window.devicePixelRatio', 'api.Element.getBoundingClientRect', 'api.CanvasRenderingContext2D.measureText',
   'api.TextMetrics.fontBoundingBoxAscent', 'api.TextMetrics.fontBoundingBoxDescent', 'api.Window.getComputedStyle',
   'api.Document.currentScript', 'api.URL.URL', 'api.fetch', 'api.Response.arrayBuffer', 'webassembly.api.instantiate_static',
@@ -41,6 +45,7 @@ const optional = {
   'html.elements.meta.name.viewport': 'desktop browsers lay the page out at their window\'s width, as it asks',
   'api.HTMLElement.focus.options_preventScroll_parameter': 'Chrome for Android: the focus may scroll the page to its field',
   'api.Window.devicePixelRatio': 'Safari\'s stays the screen\'s in a zoom: the picture stays the one for it',
+  'html.global_attributes.autocapitalize': 'a desktop\'s Firefox: its keyboard capitalises nothing anyway',
 };
 
 const entry = (key) => key.split('.').reduce((o, part) => o && o[part], bcd);
@@ -60,8 +65,10 @@ test('every feature the page needs is in the oldest browsers it supports, or the
   assert.deepEqual(missing, []);
 });
 
-test('so is every CSS property of its style sheet', () => {
-  const sheet = fs.readFileSync(path.join(__dirname, '..', '..', '..', 'platform', 'web', 'tarvik.css'), 'utf8').replace(/\/\*[\s\S]*?\*\//g, '');
+test('so is every CSS property of its style sheets', () => {
+  const root = path.join(__dirname, '..', '..', '..');
+  const sheet = ['platform/web/tarvik.css', 'window/Unit2.touch.css'].map((f) => fs.readFileSync(path.join(root, f), 'utf8'))
+    .join('\n').replace(/\/\*[\s\S]*?\*\//g, '');
   const properties = [...new Set([...sheet.matchAll(/[{;]\s*(-?[a-z][a-z-]*)\s*:/g)].map((m) => m[1]))];
   const missing = properties.filter((p) => !p.startsWith('-')).map((p) => [p, lacking(`css.properties.${p}`)])
     .filter(([p, where]) => where.length && !optional[`css.properties.${p}`] && !properties.includes(`-webkit-${p}`));
