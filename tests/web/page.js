@@ -28,6 +28,7 @@ const lacking = {
     'forced colours': 'WebKit has none',
     'a fractional device pixel ratio': 'GTK scales a screen by whole numbers',
     'a window narrower than 447 CSS pixels': 'MiniBrowser\'s window is no narrower',
+    'a shadow on a native button': 'WebKitGTK draws none on one: a button\'s edge is its own',
   },
 };
 // False where the engine can, else why not: for node:test's `skip`.

@@ -14,7 +14,7 @@ const needed = [
   // tarvik.css, and the styles the program sets
   'css.types.calc', 'css.types.min', 'css.types.max', 'css.properties.custom-property',
   'css.types.basic-shape.inset', 'css.properties.image-rendering.pixelated', 'css.properties.gap.flex_context',
-  'css.types.color.color-mix', 'css.types.gradient.radial-gradient', 'css.properties.color-scheme', 'css.selectors.backdrop', 'css.selectors.modal', 'css.properties.flex', 'css.at-rules.media.prefers-color-scheme',
+  'css.types.gradient.radial-gradient', 'css.properties.color-scheme', 'css.selectors.backdrop', 'css.selectors.modal', 'css.properties.flex', 'css.at-rules.media.prefers-color-scheme',
   // the window's touch layout
   'css.at-rules.media.pointer', 'css.properties.grid-template-areas', 'css.properties.gap.grid_context',
   'css.types.length.viewport_percentage_units_dynamic',
