@@ -47,7 +47,6 @@ class Element {
   set textContent(text) { this.children = [{ text: String(text) }]; }
   get textContent() { return this.children.map((c) => c.text ?? c.textContent).join(''); }
   addEventListener() {}
-  getBoundingClientRect() { return { width: 0, height: 0 }; }  // not laid out
   focus() {}
   select() {}
   *all() { for (const c of this.children) if (c instanceof Element) { yield c; yield* c.all(); } }

@@ -184,7 +184,7 @@ mergeInto(LibraryManager.library, {
       form.hidden = true;
       form.style.setProperty('--left', left + 'px');
       form.style.setProperty('--top', top + 'px');
-      form.style.setProperty('--client-width', width);
+      form.style.setProperty('--client-width', width + 'px');
       TarvikDom.frame(form, UTF8ToString(caption), id + '-title', 1);
       const client = document.createElement('div');
       client.className = 'client';
