@@ -106,13 +106,14 @@ web-run: web
 	@echo "Tarvik: http://127.0.0.1:$(WEB_PORT)/"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
-# The core's tests under node, the node probe against this machine's, and the page in Debian's
-# Chromium, driven by playwright-core (tests/web).
+# The core's tests under node, the node probe against this machine's, the page in every engine
+# (tests/web), and the page in Debian's Chromium with Orca (one Orca at a time: after make test's).
 web-test: web
 	@ctest --test-dir $(WEB_BUILD) --output-on-failure
 	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- \
 	  node $(WEB_BUILD)/tarvik-probe.js
 	@tests/web/web_test.sh $(WEB_BUILD)/site
+	@tests/e2e/orca_page_test.sh $(WEB_BUILD)/site
 
 # The page's bytes, and its first frame against the least page with the same controls.
 web-bench: web

@@ -44,6 +44,7 @@ class Element {
   remove() { this.parent.children = this.parent.children.filter((c) => c !== this); }
   get lastElementChild() { return this.children.findLast((c) => c instanceof Element) || null; }
   append(...nodes) { for (const n of nodes) { n.parent = this; this.children.push(n); } }
+  after(node) { node.parent = this.parent; this.parent.children.splice(this.parent.children.indexOf(this) + 1, 0, node); }
   set textContent(text) { this.children = [{ text: String(text) }]; }
   get textContent() { return this.children.map((c) => c.text ?? c.textContent).join(''); }
   addEventListener() {}

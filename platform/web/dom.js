@@ -43,6 +43,45 @@ mergeInto(LibraryManager.library, {
       Promise.resolve(ccall(name, null, args.map(function () { return 'number'; }), args, {async: true}))
           .then(done, function (e) { done(); throw e; });
     },
+    // The focus on its way back from a box: the window first, its control two frames later.
+    // A screen reader is told of both, and says both (Orca takes a focus that comes right after a
+    // removed element for that element redrawn, and says nothing of it). A key pressed meanwhile
+    // finds the focus at its control; a click, where it clicked.
+    focusing: 0,    // the frame that gives the control its focus
+    focusTo: null,  // that control
+    returnFocus: function (form, control) {
+      TarvikDom.stopFocus();
+      form.focus({preventScroll: true});
+      TarvikDom.focusTo = control;
+      document.addEventListener('keydown', TarvikDom.endFocus, true);
+      document.addEventListener('pointerdown', TarvikDom.stopFocus, true);
+      TarvikDom.focusing = requestAnimationFrame(function () {
+        TarvikDom.focusing = requestAnimationFrame(TarvikDom.endFocus);
+      });
+    },
+    endFocus: function () {
+      const control = TarvikDom.focusTo;
+      TarvikDom.stopFocus();
+      if (control) control.focus({preventScroll: true});
+    },
+    stopFocus: function () {
+      if (!TarvikDom.focusTo) return;
+      cancelAnimationFrame(TarvikDom.focusing);
+      TarvikDom.focusTo = null;
+      document.removeEventListener('keydown', TarvikDom.endFocus, true);
+      document.removeEventListener('pointerdown', TarvikDom.stopFocus, true);
+    },
+    // The field a label stands beside, right of it on its row: a unit, read after its field.
+    fieldBeside: function (parent, left, top, height) {
+      const middle = top + height / 2;
+      let found = null;
+      Array.from(parent.children).forEach(function (c) {
+        if (!c.classList || !c.classList.contains('edit')) return;
+        const [l, t, w, h] = ['left', 'top', 'width', 'height'].map(function (k) { return parseFloat(c.style[k]); });
+        if (t <= middle && middle <= t + h && l + w <= left && (!found || l + w > parseFloat(found.style.left) + parseFloat(found.style.width))) found = c;
+      });
+      return found;
+    },
     scales: {},     // by form: the scale its pictures are drawn for, in percent
     // The device pixels to a CSS pixel of the form's pictures, which are shown one to one.
     scale: function () {
@@ -181,6 +220,7 @@ mergeInto(LibraryManager.library, {
       form.className = 'form';
       form.setAttribute('role', 'main');  // the page's one window, named by its caption
       form.setAttribute('aria-labelledby', id + '-title');
+      form.tabIndex = -1;  // the focus's way back from a box
       form.hidden = true;
       form.style.setProperty('--left', left + 'px');
       form.style.setProperty('--top', top + 'px');
@@ -191,10 +231,12 @@ mergeInto(LibraryManager.library, {
       client.style.width = width + 'px';
       client.style.height = height + 'px';
       client.style.backgroundColor = TarvikDom.colour(rgb);
-      // What the program writes into its fields, for a screen reader: a live region, read last.
+      // What the program writes into its fields, for a screen reader: a live region, read last,
+      // and not read at all while it is empty (a status would be read as an empty status bar).
       const announcer = document.createElement('div');
       announcer.className = 'announcer';
-      announcer.setAttribute('role', 'status');
+      announcer.setAttribute('aria-live', 'polite');
+      announcer.setAttribute('aria-atomic', 'true');
       form.append(client, announcer);
       document.body.append(form);
     }
@@ -242,7 +284,9 @@ mergeInto(LibraryManager.library, {
         }
         parent = parent.lastElementChild;
       }
-      parent.append(element);
+      const field = kind === 1 && !names && TarvikDom.fieldBeside(parent, left, top, height);
+      if (field) field.after(element);
+      else parent.append(element);
     }
     // A radio button is known by its circle, which takes the focus and the check.
     const focusable = kind === 4 ? element.querySelector('input') : element;
@@ -304,6 +348,7 @@ mergeInto(LibraryManager.library, {
   tarvik_dom_focus__deps: ['$TarvikDom'],
   tarvik_dom_focus: function (control, selectAll) {
     const element = TarvikDom.nodes[control];
+    TarvikDom.stopFocus();
     element.focus({preventScroll: true});
     if (selectAll && element.select) element.select();
   },
@@ -360,19 +405,27 @@ mergeInto(LibraryManager.library, {
     return memory;
   },
 
-  // The box: a modal dialog, the rest of the page inert meanwhile, its one button OK taking
-  // Enter and Space, Esc and the close button closing it as well; Tab stays on OK, and Enter
-  // closes it wherever the focus went. Closed, it gives the focus back to where it was.
+  // The box: a modal dialog with the focus, the rest of the page inert meanwhile; its one
+  // button OK the default, taking Enter and Space, Esc and the close button closing it as well;
+  // Tab takes the focus to OK and keeps it there, and Enter closes it wherever the focus went.
+  // Closed, it gives the focus back to where it was.
   tarvik_dom_box__deps: ['$TarvikDom'],
   tarvik_dom_box__sig: 'viiiii',
   tarvik_dom_box: function (title, text, error, textRgb, backgroundRgb) {
     return Asyncify.handleSleep(function (wakeUp) {
-      const returnTo = document.activeElement;
+      // A box right after another returns where the first would have.
+      const returnTo = TarvikDom.focusTo || document.activeElement;
+      TarvikDom.stopFocus();
+      const form = returnTo && returnTo.closest('.form');
+      // A dialog that takes the focus itself, read with its text (Orca reads a focus that comes
+      // right after a removed element, the box before, as that element redrawn, and says nothing
+      // of it; but a dialog's it says); the error box too (Orca reads an alert dialog as it
+      // comes, and again as a control in it takes the focus).
       const box = document.createElement('dialog');
       box.className = 'box';
+      box.tabIndex = -1;
       box.style.color = TarvikDom.colour(textRgb);
       box.style.backgroundColor = TarvikDom.colour(backgroundRgb);
-      if (error) box.setAttribute('role', 'alertdialog');
       TarvikDom.frame(box, UTF8ToString(title), 'box-title', 2);
       box.querySelector('.close').addEventListener('click', function () { box.close(); });
       box.setAttribute('aria-labelledby', 'box-title');
@@ -386,10 +439,8 @@ mergeInto(LibraryManager.library, {
         body.append(icon);
       }
       const message = document.createElement('p');
-      message.id = 'box-text';
       message.textContent = UTF8ToString(text);
       if (error) message.lang = 'de';
-      box.setAttribute('aria-describedby', 'box-text');
       body.append(message);
       const ok = document.createElement('button');
       ok.type = 'button';
@@ -397,13 +448,14 @@ mergeInto(LibraryManager.library, {
       ok.textContent = 'OK';
       ok.addEventListener('click', function () { box.close(); });
       box.append(body, ok);
-      // Its keys wherever the focus is: Tab keeps it on OK, which is the default button.
+      // Its keys wherever the focus is: OK is the default button, Enter and Space on the box
+      // press it; Tab takes the focus to it and keeps it there.
       const keys = function (e) {
         const key = TarvikDom.keyOf(e);
-        if (key === 'Tab' || (key === 'Enter' && e.target !== ok)) {
+        if (key === 'Tab' || (key === 'Enter' && e.target !== ok) || (key === ' ' && e.target === box)) {
           e.preventDefault();
           ok.focus();
-          if (key === 'Enter') box.close();
+          if (key !== 'Tab') box.close();
         }
       };
       document.addEventListener('keydown', keys, true);
@@ -414,13 +466,17 @@ mergeInto(LibraryManager.library, {
       box.addEventListener('close', function () {
         document.removeEventListener('keydown', keys, true);
         box.remove();
-        if (returnTo) returnTo.focus({preventScroll: true});
+        if (form) TarvikDom.returnFocus(form, returnTo);
         wakeUp();
       });
+      // The results said before the box are not news when the window comes back from under it.
+      document.querySelectorAll('.announcer').forEach(function (announcer) { announcer.textContent = ''; });
       document.body.append(box);
       TarvikDom.measure(box, message, ok);
+      // The window has the focus as the box opens, so that the browser gives it back there.
+      if (form) form.focus({preventScroll: true});
       box.showModal();
-      ok.focus();
+      box.focus();
     });
   },
 });

@@ -33,7 +33,25 @@ start_session() {
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_CURRENT_DESKTOP QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
-  spawn bus_pid --log "$harness_dir/bus" dbus-daemon --session --nofork --nopidfile --print-address=1
+  # A session bus that starts nothing but the accessibility bus and the settings' store (where
+  # Orca says that a screen reader runs, and Chromium looks): with the standard services a
+  # browser starts desktop portals too.
+  mkdir "$harness_dir/services"
+  cp /usr/share/dbus-1/services/{org.a11y.Bus,ca.desrt.dconf}.service "$harness_dir/services/"
+  cat >"$harness_dir/bus.conf" <<EOF
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$XDG_RUNTIME_DIR</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$harness_dir/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  spawn bus_pid --log "$harness_dir/bus" dbus-daemon --config-file="$harness_dir/bus.conf" --nofork --nopidfile --print-address=1
   wait_for 60 grep -q '^unix:' "$harness_dir/bus" || { echo "FAIL: the session bus did not start"; exit 1; }
   export DBUS_SESSION_BUS_ADDRESS=$(grep -m 1 '^unix:' "$harness_dir/bus")
 }

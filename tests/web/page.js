@@ -146,13 +146,15 @@ async function boxes(page, action, close = 'Enter') {
     found.push(await open.evaluate((box) => ({
       title: box.querySelector('.title').textContent,
       text: box.querySelector('p').textContent,
-      error: box.getAttribute('role') === 'alertdialog',
+      error: !!box.querySelector('.stop'),
     })));
     const handle = await open.elementHandle();
     if (typeof close === 'function') await close(open);
     else await page.keyboard.press(close);
     await page.waitForFunction((box) => !box.isConnected, handle, { timeout });
   }
+  // The focus back where it was (by way of the window, two frames on).
+  await page.waitForFunction(() => !window.TarvikDom.focusTo, null, { timeout });
   return found;
 }
 

@@ -155,7 +155,7 @@ test('from the touch layout to the desktop\'s and back, the texts, the focus, th
     if (await wide()) {
       await t.page.setViewportSize({ width: 600, height: 800 });
       await t.page.waitForFunction(() => document.querySelector('.form').getBoundingClientRect().width === 600);
-      assert.equal(await box.evaluate((b) => b.open && document.activeElement === b.querySelector('.ok')), true);
+      assert.equal(await box.evaluate((b) => b.open && document.activeElement === b), true);
     }
     await t.page.keyboard.press('Enter');
   });

@@ -10,8 +10,8 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-// The nodes a reader meets (the ignored left out), each with its role, name, description, its
-// properties by name and its descendants' text.
+// The nodes a reader meets, in the order it meets them (the ignored left out), each with its
+// role, name, description, its properties by name and its descendants' text.
 async function readerTree(t) {
   const cdp = await t.context.newCDPSession(t.page);
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
@@ -19,7 +19,8 @@ async function readerTree(t) {
   const byId = new Map(nodes.map((n) => [n.nodeId, n]));
   const text = (n) => (n.role.value === 'StaticText' ? n.name.value : (n.childIds || []).map((c) => text(byId.get(c))).join(''));
   const within = (n, ancestor) => { for (let p = n; p; p = byId.get(p.parentId)) if (p === ancestor) return true; return false; };
-  return nodes.filter((n) => !n.ignored).map((n) => ({
+  const inOrder = (n) => [n, ...(n.childIds || []).flatMap((c) => inOrder(byId.get(c)))];
+  return inOrder(nodes.find((n) => !n.parentId)).filter((n) => !n.ignored).map((n) => ({
     node: n,
     role: n.role.value,
     name: n.name ? n.name.value : '',
@@ -43,8 +44,18 @@ test('a reader finds the fields by their labels, the units as one group, CALC, a
   assert.deepEqual(of(tree, 'radio').filter((r) => r.within(group)).map((r) => [r.name, r.checked]),
                    [['MOhm', 'false'], ['KOhm', 'true'], ['Ohm', 'false']]);
   assert.deepEqual(tree.filter((n) => /image|img/i.test(n.role)), []);  // the picture is decoration
-  const [status] = of(tree, 'status');
-  assert.deepEqual([status.live, status.text], ['polite', '']);
+  // The announcer: a polite live region, not read at all while it is empty.
+  assert.deepEqual(of(tree, 'status'), []);
+  assert.deepEqual(await t.page.evaluate(() => [...document.querySelectorAll('[aria-live]')].map((e) => [e.getAttribute('aria-live'), e.getAttribute('aria-atomic'), e.textContent])),
+                   [['polite', 'true', '']]);
+  // The order a reader reads in: each field after its label, each unit after its field.
+  const controls = ['textbox', 'button', 'radio', 'radiogroup'];
+  const shown = tree.filter((n) => n.within(of(tree, 'main')[0]) && (controls.includes(n.role) ||
+    (n.role === 'StaticText' && !tree.some((c) => controls.includes(c.role) && n.within(c)))));
+  assert.deepEqual(shown.map((n) => (n.role === 'StaticText' ? n.name : `${n.role} ${n.name}`)), [
+    'Vezovor Oruvazo', ...(layout === 'desk' ? ['button Close'] : []),
+    'R_par:', 'textbox R_par:', 'R1:', 'textbox R1:', 'Ohm', 'R2', 'textbox R2', 'Ohm', 'button CALC',
+    'R_ser:', 'textbox R_ser:', 'radiogroup ', 'radio MOhm', 'radio KOhm', 'radio Ohm']);
   noProblems(t);
   await t.context.close();
 });
@@ -52,7 +63,7 @@ test('a reader finds the fields by their labels, the units as one group, CALC, a
 test('the results are announced once after CALC and after a change of unit, in the desktop\'s words', { skip: lacks('the DevTools protocol') }, async () => {
   const t = await open(browser);
   await t.page.evaluate(() => {
-    const region = document.querySelector('[role=status]');
+    const region = document.querySelector('[aria-live]');
     window.said = [];
     new MutationObserver(() => window.said.push(region.textContent)).observe(region, { childList: true, subtree: true, characterData: true });
   });
@@ -61,25 +72,30 @@ test('the results are announced once after CALC and after a change of unit, in t
   await t.calc.click();
   await t.page.waitForFunction(() => window.said.length);
   assert.deepEqual(await said(), ['R_par 3.873 KOhm, R_ser 26.700 KOhm']);
-  assert.equal(of(await readerTree(t), 'status')[0].text, 'R_par 3.873 KOhm, R_ser 26.700 KOhm');
+  assert.equal((await readerTree(t)).filter((n) => n.live === 'polite').map((n) => n.text).join(''), 'R_par 3.873 KOhm, R_ser 26.700 KOhm');
   await t.units[2].click();
   await t.page.waitForFunction(() => window.said.length > 1);
   assert.deepEqual(await said(), ['R_par 3.873 KOhm, R_ser 26.700 KOhm', 'R_par 3872.659 Ohm, R_ser 26700.000 Ohm']);
-  // A rejected CALC changes no field, so it says nothing besides its boxes.
+  // A rejected CALC changes no field, so it says nothing besides its boxes; the announcer is
+  // emptied as the first opens, so that nothing old is news when the window comes back.
   await type(t.r2, 'abc');
   await boxes(t.page, () => t.calc.click());
-  assert.equal((await said()).length, 2);
+  assert.deepEqual((await said()).slice(2), ['']);
   noProblems(t);
   await t.context.close();
 });
 
-test('a box is a modal dialog whose text is read, the error box an alert dialog; the window waits unread', { skip: lacks('the DevTools protocol') }, async () => {
+// The box has the focus itself, for its OK: a reader says a dialog that takes the focus with its
+// text, whatever had the focus before (Orca says nothing of a button that takes it right after
+// the box before's OK, gone; tests/e2e/orca_page_test.sh hears it).
+test('a box is a modal dialog with the focus, read with its text; the window waits unread', { skip: lacks('the DevTools protocol') }, async () => {
   const t = await open(browser);
   const seen = [];
   const read = async () => {
     const tree = await readerTree(t);
     const [box] = tree.filter((n) => n.role === 'dialog' || n.role === 'alertdialog');
-    seen.push([box.role, box.name, box.description, box.modal, of(tree, 'image').map((n) => n.name)]);
+    seen.push([box.role, box.name, box.focused, box.modal, box.text.includes(await t.page.locator('dialog p').textContent()),
+               of(tree, 'image').map((n) => n.name)]);
     assert.deepEqual(of(tree, 'textbox'), []);  // the rest of the page is out of reach meanwhile
     await t.page.keyboard.press('Enter');
   };
@@ -89,9 +105,9 @@ test('a box is a modal dialog whose text is read, the error box an alert dialog;
   await type(t.r2, '-10K');
   await boxes(t.page, () => t.calc.click(), read);
   assert.deepEqual(seen, [
-    ['dialog', 'Tarvik', 'Error, invalid input data [1] !', true, []],
-    ['dialog', 'Tarvik', 'Error, invalid input!', true, []],
-    ['alertdialog', 'Tarvik', 'Gleitkommadivision durch Null.', true, ['Error']],
+    ['dialog', 'Tarvik', true, true, true, []],
+    ['dialog', 'Tarvik', true, true, true, []],
+    ['dialog', 'Tarvik', true, true, true, ['Error']],
   ]);
   noProblems(t);
   await t.context.close();
