@@ -128,8 +128,19 @@ for (const [scheme, options] of Object.entries(schemes)) {
     await type(t.r1, 'abc');
     await boxes(t.page, () => t.calc.click(), async () => {
       await t.page.mouse.move(0, 0);  // no hover on OK
-      inBoxes.push(...unreadable((await measured(t.page)).filter((m) => /^(box|Error|OK)/.test(m.name) || m.name === 'Tarvik')),
-                   ...unmarked(await edges(t.page)));
+      const inBox = (await measured(t.page)).filter((m) => /^(Error|OK)/.test(m.name) || m.name === 'Tarvik');
+      inBoxes.push(...unreadable(inBox), ...unmarked(await edges(t.page)));
+      // A box has the system's dialog face for its ground, not the window's colours.
+      if (!options.forcedColors) {
+        const face = await t.page.evaluate(() => {
+          const probe = document.body.appendChild(document.createElement('span'));
+          probe.style.color = 'ButtonFace';
+          const rgb = getComputedStyle(probe).color.match(/\d+/g).map(Number);
+          probe.remove();
+          return '#' + ((rgb[0] << 16 | rgb[1] << 8 | rgb[2]) >>> 0).toString(16).padStart(6, '0');
+        });
+        assert.equal(inBox.find((m) => m.name.startsWith('Error')).ground, face);
+      }
       await t.page.keyboard.press('Escape');
     });
     assert.deepEqual(inBoxes, []);

@@ -181,6 +181,8 @@ test('a rejected CALC shows its boxes in order, each closed another way, and cha
     const closeEach = async (box) => {
       assert.equal(await box.evaluate((b) => b.matches(':modal')), true);
       assert.equal(await box.evaluate((b) => document.activeElement === b), true);  // for OK, its default
+      // Its text at most half the screen wide (on a phone, in lines).
+      assert.ok(await box.evaluate((b) => b.querySelector('p').getBoundingClientRect().width <= Math.floor(screen.width / 2)));
       if (typeof way === 'function') await way(box);
       else await t.page.keyboard.press(way);
       ++n;
@@ -232,14 +234,34 @@ test('Tab stays in an open box; a click on CALC meanwhile does nothing', async (
   const t = await open(browser);
   await type(t.r1, 'abc');
   const found = await boxes(t.page, () => t.calc.click(), async (box) => {
-    await t.page.keyboard.press('Tab');
-    await t.page.keyboard.press('Shift+Tab');
-    assert.equal(await box.evaluate(() => document.activeElement.textContent), 'OK');
+    // Looked at after each key: a Tab that left the box and a Shift+Tab that came back would pass.
+    const at = [];
+    for (const key of ['Tab', 'Tab', 'Shift+Tab', 'Shift+Tab']) {
+      await t.page.keyboard.press(key);
+      at.push(await box.evaluate((b) => (b.contains(document.activeElement) ? document.activeElement.textContent : document.activeElement.id)));
+    }
+    assert.deepEqual(at, ['OK', 'OK', 'OK', 'OK']);
     await t.page.evaluate(() => document.getElementById('Button2').click());  // past the modal box
     await t.calc.click({ force: true, timeout: 2000 }).catch(() => {});
     await t.page.keyboard.press('Enter');
   });
   assert.deepEqual(found, [code(1), invalid]);
+  noProblems(t);
+  await t.context.close();
+});
+
+// The browser's own Shift+Tab, from beside the window (by way of its own bar, where it has one),
+// comes into the window at the checked unit, the one tab stop of the group.
+test('a click beside the window, then Shift+Tab: the checked unit', { skip: needs('desk') }, async () => {
+  const t = await open(browser);
+  await t.units[2].click();
+  await idle(t.page);
+  const form = await t.page.locator('.form').boundingBox();
+  await t.page.mouse.click(form.x + form.width + 20, form.y + form.height + 20);
+  assert.equal(await t.page.evaluate(() => document.activeElement === document.body), true);
+  const inWindow = () => t.page.evaluate(() => !!document.activeElement.closest('.form'));
+  for (let n = 0; n < 2 && !(await inWindow()); ++n) await t.page.keyboard.press('Shift+Tab');
+  assert.equal(await focusedId(t.page), 'RadioButton3');
   noProblems(t);
   await t.context.close();
 });
