@@ -175,6 +175,9 @@ class Page {
     this.mouse = {
       move: (x, y) => page.actions([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
                                       actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }] }]),
+      click: (x, y) => page.actions([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+                                       actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+                                                 { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }]),
     };
   }
   session(method, path, body) { return call(this.context.base, method, `/session/${this.context.id}${path}`, body); }
