@@ -51,12 +51,20 @@ TEST_F(WindowTest, EveryLabelTakesTheSizeOfItsTextAtItsPlaceAndNoGlyphIsCut) {
     EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
     EXPECT_LT(ink.right(), label->width());
     EXPECT_LE(metrics.height(), label->height());
-    // Opaque, its last column its own colour alone: no ink of a glyph cut there.
+    // The same label drawn with room to spare: its ink ends within the label's width, so the
+    // label cuts nothing of it. (A glyph may well end in the label's last column: under full
+    // hinting, "Ohm" does at 100 %.)
     const QColor fill = label->palette().color(label->backgroundRole());
-    const QRect r = DeviceRect(label, dpr);
-    EXPECT_EQ(Unlike(shown, QRect(r.right(), r.top(), 1, r.height()), fill), 0);
+    TLabel roomy;
+    roomy.setFont(label->font());
+    roomy.setText(label->text());
+    roomy.setFixedSize(label->width() + 16, label->height());
+    const QImage spare = roomy.grab().toImage();
+    const int inside = static_cast<int>(std::floor(label->width() * dpr));
+    const QColor blank = spare.pixelColor(spare.width() - 1, 0);
+    EXPECT_EQ(Unlike(spare, QRect(inside, 0, spare.width() - inside, spare.height()), blank), 0);
     // The text is drawn there at all.
-    EXPECT_GT(Unlike(shown, r, fill), 10);
+    EXPECT_GT(Unlike(shown, DeviceRect(label, dpr), fill), 10);
   }
 }
 
