@@ -316,6 +316,11 @@ test('the first frame shows the window with its start values before the program 
   assert.deepEqual(await page.locator('input.edit').evaluateAll((fields) => fields.map((f) => f.value)),
                    ['3.197 KOhm', '10K', '4,7K', '14.700 KOhm']);
   assert.equal(await page.getByRole('radio', { name: 'KOhm', exact: true }).isChecked(), true);
+  // Its picture the one of a device pixel to a CSS pixel, the least to load, at its own size (the
+  // program takes the one of the screen's scale).
+  await page.waitForFunction(() => document.querySelector('img.image').complete);
+  assert.deepEqual(await page.locator('img.image').evaluate((i) => [new URL(i.currentSrc || i.src).pathname.split('/').pop(), i.naturalWidth, i.naturalHeight]),
+                   ['background.png', 867, 458]);
   const first = await frame(page);
   await context.close();
   // Started, the window as it was, but for the word.
