@@ -48,11 +48,20 @@ set_mark() { mark=$(wc -l <"$spoken"); }
 said() { tail -n +$((mark + 1)) "$spoken" | cut -d'|' -f2-; }
 said_since_mark() { said | grep -qF -- "$1"; }
 times_said() { said | grep -cF -- "$1"; }
+# Waits for the text to be said. Orca at times holds an event it has been given until the next
+# key (seen under load: a field's focus said only at the following Tab); after 20 s with nothing,
+# a Shift, which the page and the program ignore, and the log says so.
+await_said() {
+  wait_for 20 said_since_mark "$1" && return
+  echo "orca: \"$1\" not said in 20 s; Shift pressed"
+  xdotool key shift
+  wait_for 40 said_since_mark "$1"
+}
 expect_said() {
   local what=$1 text
   shift
   for text in "$@"; do
-    if wait_for 60 said_since_mark "$text"; then
+    if await_said "$text"; then
       check "$what: \"$text\"" said said
     else
       check "$what: \"$text\"" said "not said; since then: $(said | paste -sd'/')"
@@ -63,7 +72,7 @@ expect_said() {
 quiet_for() { local lines; lines=$(wc -l <"$spoken"); sleep "$1"; [ "$(wc -l <"$spoken")" = "$lines" ]; }
 wait_quiet() { wait_for 30 quiet_for 2; }
 expect_said_once() {
-  wait_for 60 said_since_mark "$2"
+  await_said "$2"
   wait_quiet
   local n
   n=$(times_said "$2")

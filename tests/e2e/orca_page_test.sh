@@ -37,7 +37,7 @@ expect_said "CALC says the new results" "R_par 3.873 KOhm, R_ser 26.700 KOhm"
 keys Tab
 expect_said "Tab to R_ser" "R_ser: entry" "26.700 KOhm"
 keys Tab
-expect_said "Tab to the selected unit" "KOhm" "selected radio button"
+expect_said "Tab to the selected unit, Orca in browse mode there" "KOhm." "selected radio button" "Browse mode"
 
 # The arrows move between the units in Orca's focus mode, as a user switches to it.
 keys Insert+a
