@@ -74,11 +74,11 @@ mergeInto(LibraryManager.library, {
     // The field a label stands beside, right of it on its row: a unit, read after its field.
     fieldBeside: function (parent, left, top, height) {
       const middle = top + height / 2;
-      let found = null;
+      let found = null, foundRight = -Infinity;
       Array.from(parent.children).forEach(function (c) {
         if (!c.classList || !c.classList.contains('edit')) return;
         const [l, t, w, h] = ['left', 'top', 'width', 'height'].map(function (k) { return parseFloat(c.style[k]); });
-        if (t <= middle && middle <= t + h && l + w <= left && (!found || l + w > parseFloat(found.style.left) + parseFloat(found.style.width))) found = c;
+        if (t <= middle && middle <= t + h && l + w <= left && l + w > foundRight) [found, foundRight] = [c, l + w];
       });
       return found;
     },
