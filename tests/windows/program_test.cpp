@@ -465,7 +465,13 @@ long FixedGround(const std::string& name) {
 
 void ExpectReadable(const Program& p, const char* colours) {
   for (const auto& [name, r] : TextsOf(p)) {
-    WaitFor([&] { return Read(r).pixels >= 10; }, 5);  // drawn, where the window has just opened
+    // Drawn, where the window has just opened: a part still unpainted is black under Wine,
+    // with the text of a part already painted in it.
+    const auto drawn = [&, r = r, name = name] {
+      const Legibility l = Read(r);
+      return l.pixels >= 10 && (FixedGround(name) < 0 || l.background == static_cast<unsigned>(FixedGround(name)));
+    };
+    WaitFor(drawn, 5);
     const Legibility l = Read(r);
     std::printf("%s, %s: %.2f : 1 on %06x\n", colours, name.c_str(), l.contrast, l.background);
     EXPECT_GE(l.pixels, 10) << colours << ": " << name << " at " << l.contrast << " : 1";
