@@ -42,6 +42,7 @@ use_prefix() {
   $wine wineboot --init </dev/null >/dev/null 2>&1 || { echo "FAIL: Wine did not make its prefix"; exit 1; }
   reg_add 'HKCU\Software\Wine\X11 Driver' Managed N
   reg_add 'HKCU\Control Panel\Desktop' LogPixels "$1" REG_DWORD
+  reg_add 'HKCU\Software\Wine\WineDbg' ShowCrashDialog 0 REG_DWORD  # a crash reported, not a dialog
   if [ "${2:-}" = dark ]; then
     reg_add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' ThemeActive 0
     for colour in Window WindowText ButtonFace ButtonText; do
