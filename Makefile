@@ -74,7 +74,7 @@ cross-package: build
 define cross_test  # BUILD_DIR DEBIAN_ARCH CPU EMULATOR
 	@ctest --test-dir $(1) --output-on-failure
 	@tests/e2e/scratch_install_test.sh $(1)/tarvik_*_$(2).deb $(3)
-	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- $(4) $(1)/tarvik-probe
+	@tests/probe_agree.sh $(BUILD)/probe-lines 200000 20261216 $(BUILD)/tarvik-probe -- tests/qemu_run.sh $(4) $(1)/tarvik-probe
 endef
 cross-test: cross-package
 	$(call cross_test,$(CROSS_BUILD),arm64,aarch64,qemu-aarch64)

@@ -2,7 +2,7 @@
 # the target architecture TARVIK_DEBIAN_ARCHITECTURE installed beside the amd64 ones
 # (multiarch: libraries under /usr/lib/<triplet>), with this machine's Qt tools (moc, uic,
 # rcc). Programs run under TARVIK_EMULATOR (qemu-user), with the target's loader and libraries
-# that multiarch installs. Included by the toolchain files of each target.
+# that multiarch installs, through tests/qemu_run.sh (a crash's backtrace in the log). Included by the toolchain files of each target.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER ${TARVIK_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${TARVIK_TRIPLET}-g++)
@@ -15,4 +15,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(PKG_CONFIG_EXECUTABLE ${TARVIK_TRIPLET}-pkg-config)
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${TARVIK_EMULATOR})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/qemu_run.sh ${TARVIK_EMULATOR})

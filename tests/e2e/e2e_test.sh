@@ -124,7 +124,15 @@ check "the settings manager runs" yes "$(grep -q "Took ownership" "$harness_dir/
 XDG_CURRENT_DESKTOP=GNOME spawn gnome_pid "$tarvik"
 wait_for 20 window_named "Vezovor Oruvazo" || { echo "FAIL: the main window did not appear on GNOME"; exit 1; }
 main=$found
-check "no GTK in the process on GNOME" 0 "$(grep -c 'libgtk-3\|libqgtk3' "/proc/$gnome_pid/maps")"
+# The files mapped into a process and its children (under an emulator, the program is a child
+# of the script that runs it).
+maps() {
+  cat "/proc/$1/maps" 2>/dev/null
+  local child
+  for child in $(pgrep -P "$1"); do maps "$child"; done
+}
+check "the program's libraries seen on GNOME" yes "$(maps "$gnome_pid" | grep -q 'libQt6Widgets' && echo yes)"
+check "no GTK in the process on GNOME" 0 "$(maps "$gnome_pid" | grep -c 'libgtk-3\|libqgtk3')"
 wait_for 20 focused "$main"
 keys Tab ctrl+a; type_text "abc"
 keys Tab Tab Return
