@@ -27,6 +27,9 @@ if [ "$(id -u)" -eq 0 ]; then
   tarvik=$harness_dir/bin/Tarvik
 fi
 session_env=(env -i PATH="$PATH" HOME="$harness_dir/home" XDG_RUNTIME_DIR="$runtime")
+for option in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do  # a sanitizer build's, kept
+  [ -z "${!option:-}" ] || session_env+=("$option=${!option}")
+done
 # session VAR=VALUE...: the command prefix for a process in the session, in $session_cmd.
 # The user change clears the parent-death signal; the inner setpriv sets it again.
 session() { session_cmd=("${session_env[@]}" "$@" "${as_user[@]}" setpriv --pdeathsig TERM --); }
