@@ -3,7 +3,8 @@
 // `withhold` it does not have. As real servers do, it says when each file last changed and
 // answers a request for a file unchanged since with 304, so the browser's HTTP cache keeps files.
 // With `under`, the site is served from that folder of the server (the root then has nothing);
-// with `hang`, it takes connections and never answers (a network that hangs).
+// with `hang`, it takes connections and never answers (a network that hangs). `asked` lists each
+// file asked for, with the time it was asked (Date.now()).
 const http = require('node:http');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -12,9 +13,11 @@ const types = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascrip
                 '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 
 function serve(dir, { port = 0, withhold = [], under = '', hang = false } = {}) {
+  const asked = [];
   const server = http.createServer((request, response) => {
     if (hang) return;
     const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    asked.push({ pathname, at: Date.now() });
     if (!pathname.startsWith(`/${under}`)) return response.writeHead(404).end();
     const name = pathname.slice(under.length + 1) || 'index.html';
     const file = path.join(dir, path.normalize(name));
@@ -30,6 +33,7 @@ function serve(dir, { port = 0, withhold = [], under = '', hang = false } = {}) 
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/${under}`,
     port: server.address().port,
+    asked,
     stop: () => new Promise((done) => { server.close(done); sockets.forEach((s) => s.destroy()); }),
   })));
 }

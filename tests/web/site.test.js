@@ -101,6 +101,23 @@ test('after one visit the page opens and calculates with no network, or one that
   await t.context.close();
 });
 
+// The worker's install fetches every file of the site: asked for before the first frame, it
+// would hold that frame back. Where an engine times no paint, the page waits for its load.
+test('the worker is asked for only once the page has drawn its first frame', async (run) => {
+  const server = await serve(process.env.TARVIK_SITE);
+  run.after(() => server.stop());
+  const t = await open(browser, { url: server.url });
+  await t.page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+  const drawn = await t.page.evaluate(() => {
+    const paints = performance.getEntriesByType('paint');
+    const first = paints.length ? Math.min(...paints.map((p) => p.startTime)) : performance.getEntriesByType('navigation')[0].loadEventStart;
+    return performance.timeOrigin + first;
+  });
+  const worker = server.asked.find((a) => a.pathname === '/sw.js');
+  assert.ok(worker.at >= drawn - 1, `sw.js asked for ${(drawn - worker.at).toFixed(1)} ms before the first frame`);
+  await t.context.close();
+});
+
 // Only Chromium says, through the DevTools protocol, what an app's install would miss. The site
 // served from a folder, as it may be: the installed app opens in that folder.
 test('Chromium finds nothing missing for installing the page as an app, served from a folder', { skip: lacks('the DevTools protocol') }, async (run) => {
