@@ -42,8 +42,9 @@ trap end_marked EXIT
 places=$(dirname "$site")/engines
 rm -rf "$places"
 # Every file in the desktop's layout; the behaviours' files again in the touch layout (the
-# measures of that layout, and the pictures, are in files of their own).
-touch_files=(window readers themes site)
+# measures of that layout, and the pictures, are in files of their own; the site's worker, its
+# server and its install are the same in both).
+touch_files=(window readers themes)
 failed=()
 for engine in "${engines[@]}"; do
   for layout in desk touch; do

@@ -39,7 +39,8 @@ test('it opens with its start values, the focus in R_par with its text selected'
 
 // Each row of tests/tables/calc.txt, which the core's probes answer: the unit chosen, R1 and R2
 // typed, CALC clicked; the boxes in order, and the results, or none where the row has none.
-test('the core\'s table of CALCs, through the page', async () => {
+// In one layout: the other has the same controls and handlers, only placed otherwise.
+test('the core\'s table of CALCs, through the page', { skip: layout === 'touch' && 'run in the desktop\'s layout' }, async () => {
   const table = fs.readFileSync(path.join(__dirname, '..', 'tables', 'calc.txt'), 'utf8').split('\n');
   const t = await open(browser);
   let rows = 0;
