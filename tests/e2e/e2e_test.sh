@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real Tarvik on a private Xvfb with no window manager, checked from outside with
-# ordinary X tools. Nothing here focuses a window: the program activates its own.
+# ordinary X tools; then as a GNOME-like desktop starts it, and as a KDE-like one. Nothing
+# here focuses a window: the program activates its own.
 #   e2e_test.sh TARVIK WM_CLOSE
 tarvik=$1 wm_close=$2
 source "$(dirname "$0")/harness.sh"
@@ -56,6 +57,17 @@ expect_box() {  # expect_box WHAT: a box titled Tarvik opens with the focus; Ent
   check "Enter closes $1" yes "$(wait_for 20 gone "$box" && echo yes)"
 }
 
+close_and_expect_zero() {  # PID [WHERE]: the close request ends the program with exit code 0
+  "$wm_close" "$main"
+  if wait_for 20 harness_ended "$1"; then
+    wait "$1"
+    check "exit code after the close request${2:-}" 0 "$?"
+    harness_forget "$1"
+  else
+    check "the close request ends the process${2:-}" ended running
+  fi
+}
+
 spawn app_pid "$tarvik"
 wait_for 20 window_named "Vezovor Oruvazo" || { echo "FAIL: the main window did not appear"; exit 1; }
 main=$found
@@ -103,14 +115,7 @@ wait_for 20 focused "$main"
 expect_copy "the focus where it was, on CALC, with the fields as they were" "0.500 KOhm" \
   Tab Tab Tab ctrl+a ctrl+c
 
-"$wm_close" "$main"
-if wait_for 20 harness_ended "$app_pid"; then
-  wait "$app_pid"
-  check "exit code after the close request" 0 "$?"
-  harness_forget "$app_pid"
-else
-  check "the close request ends the process" ended running
-fi
+close_and_expect_zero "$app_pid"
 
 # A GNOME-like desktop, with Qt's GTK theme plugin installed as Debian recommends it: the
 # plugin, and GTK with it, stays out, and the boxes take the desktop's font from XSETTINGS.
@@ -141,5 +146,23 @@ read -r width height <<<"$box_size"
 check "the box grows with the desktop's larger font" yes \
   "$( ((width > bare_width && height > bare_height)) && echo yes)"
 expect_box "the CALC's message box on GNOME"
+close_and_expect_zero "$gnome_pid" " on GNOME"
+kill "$settings_pid"
+
+# A KDE-like desktop: Qt reads the desktop's kdeglobals itself, and the boxes take its font.
+mkdir -p "$HOME/.config"
+printf '[General]\nfont=DejaVu Serif,16,-1,5,50,0,0,0,0,0\n' >"$HOME/.config/kdeglobals"
+XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 spawn kde_pid "$tarvik"
+wait_for 20 window_named "Vezovor Oruvazo" || { echo "FAIL: the main window did not appear on KDE"; exit 1; }
+main=$found
+wait_for 20 focused "$main"
+keys Tab ctrl+a; type_text "abc"
+keys Tab Tab Return
+expect_box "the input's message box on KDE"
+read -r width height <<<"$box_size"
+check "the box grows with the desktop's larger font on KDE" yes \
+  "$( ((width > bare_width && height > bare_height)) && echo yes)"
+expect_box "the CALC's message box on KDE"
+close_and_expect_zero "$kde_pid" " on KDE"
 
 finish e2e
