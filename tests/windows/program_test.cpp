@@ -119,7 +119,9 @@ void ExpectNoTextCut(const Program& p, int dpi) {
       std::printf("%ls at %d dpi: %ld x %ld, its text %d x %d\n", text.c_str(), dpi, r.right, r.bottom, width,
                   Counted(c, L"TextHeight"));
       EXPECT_LE(Counted(c, L"TextHeight"), r.bottom) << name;
-      // In the window's pixels, a label's ink ends where the whole text's does, not at its edge.
+      // In the window's pixels, a label's ink ends where the whole text's does, not at its edge
+      // (once painted: where the window has just opened, Wine may not have painted it yet).
+      WaitFor([&] { return ShownInkRight(OnScreen(c)) == ink; }, 5);
       EXPECT_EQ(ShownInkRight(OnScreen(c)), ink) << name;
     }
     EXPECT_GT(width, 0) << name;
