@@ -19,7 +19,8 @@ while :; do
   status=$?
   kill -0 "$child" 2>/dev/null || break  # a trapped signal ended the wait, not the program
 done
-((status > 128)) || exit "$status"
+# Only a signal that dumps core leaves one (not the TERM that ends a test's program).
+case $((status - 128)) in 3 | 4 | 5 | 6 | 7 | 8 | 11 | 24 | 25 | 31) ;; *) exit "$status" ;; esac
 
 for host_core in core "core.$child"; do
   [ -f "$host_core" ] && file -b "$host_core" | grep -q "from '$emulator" && rm -f "$host_core"
