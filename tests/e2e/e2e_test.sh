@@ -147,7 +147,6 @@ check "the box grows with the desktop's larger font" yes \
   "$( ((width > bare_width && height > bare_height)) && echo yes)"
 expect_box "the CALC's message box on GNOME"
 close_and_expect_zero "$gnome_pid" " on GNOME"
-kill "$settings_pid"
 
 # A KDE-like desktop: Qt reads the desktop's kdeglobals itself, and the boxes take its font.
 mkdir -p "$HOME/.config"
