@@ -101,36 +101,18 @@ TEST(XSettings, ReadsIntegersAndTextsInEitherByteOrderAndSkipsColours) {
   }
 }
 
-// An environment variable set, or unset for null, until the end of the scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-    value ? qputenv(name, value) : qunsetenv(name);
-  }
-  ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
-
+// No environment written: a test's setenv would race the fixture's threads, which read it.
 TEST(Platform, X11WhereThereIsADisplayElseWaylandAndThePlatformTheUserNamesWins) {
   const struct {
     const char* display;
     const char* named;  // QT_QPA_PLATFORM before
     const char* chosen;
   } cases[] = {
-      {":0", nullptr, "xcb;wayland"},        {":1.0", "", "xcb;wayland"},
-      {nullptr, nullptr, "wayland;xcb"},     {"", nullptr, "wayland;xcb"},
-      {":0", "wayland", "wayland"},          {nullptr, "offscreen", "offscreen"},
+      {":0", "", "xcb;wayland"},      {":1.0", "", "xcb;wayland"},     {"", "", "wayland;xcb"},
+      {":0", "wayland", "wayland"},   {"", "offscreen", "offscreen"},
   };
   for (const auto& c : cases) {
-    const ScopedEnv display("DISPLAY", c.display), platform("QT_QPA_PLATFORM", c.named);
-    ChoosePlatform();
-    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM").toStdString(), c.chosen) << (c.display ? c.display : "no display") << ", "
-                                                    << (c.named ? c.named : "none named");
+    EXPECT_EQ(PlatformFor(c.display, c.named).toStdString(), c.chosen) << "DISPLAY=" << c.display << ", named " << c.named;
   }
 }
 

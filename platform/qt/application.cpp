@@ -27,13 +27,14 @@ QString TitleFromPath(const QString& path) {
 }
 
 TApplication::TApplication(int& argc, char** argv) {
+  // The environment set while this is the only thread: fontconfig's reads it.
+  ChoosePlatform();
+  ChooseDesktopTheme();
   // fontconfig reads its configuration and scans the fonts when the first font is looked up;
   // begun here, on a thread of its own, it overlaps Qt's loading of its platform plugin.
   fontconfig_ = std::thread([] { FcInit(); });
   // The control word that all the arithmetic relies on, before any of it runs.
   fpu::Reset();
-  ChoosePlatform();
-  ChooseDesktopTheme();
   app_ = std::make_unique<QApplication>(argc, argv);
   InstallAccessibility();
   // Qt's accessibility bridge connects to the session bus when the first control is made, and

@@ -48,10 +48,15 @@ int ScreenOfDisplay() {
 
 }  // namespace
 
-void ChoosePlatform() {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+QByteArray PlatformFor(const QByteArray& display, const QByteArray& named) {
+  if (!named.isEmpty()) return named;
   // Qt takes the first of the list that starts.
-  qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland;xcb" : "xcb;wayland");
+  return display.isEmpty() ? "wayland;xcb" : "xcb;wayland";
+}
+
+void ChoosePlatform() {
+  const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+  if (named.isEmpty()) qputenv("QT_QPA_PLATFORM", PlatformFor(qgetenv("DISPLAY"), named));
 }
 
 bool IsGtkDesktop(const QByteArray& current_desktop) {

@@ -16,13 +16,18 @@
 
 namespace tarvik {
 
-// Before the application object: X11 where an X display is there (XWayland on a Wayland
-// session), so that the window's fixed position, its dialog border and the centred boxes
-// hold, which a Wayland client cannot ask for; native Wayland where there is none. A
-// platform the user names in QT_QPA_PLATFORM wins.
+// The platforms for Qt to try, given DISPLAY and QT_QPA_PLATFORM: X11 where an X display is
+// there (XWayland on a Wayland session), so that the window's fixed position, its dialog
+// border and the centred boxes hold, which a Wayland client cannot ask for; native Wayland
+// where there is none. A platform the user names wins.
+QByteArray PlatformFor(const QByteArray& display, const QByteArray& named);
+
+// Before the application object and before any other thread, as they set the environment
+// (setenv is no safe neighbour of a getenv on another thread): QT_QPA_PLATFORM from
+// PlatformFor.
 void ChoosePlatform();
 
-// Before the application object: keeps the GTK plugin out where it would be loaded.
+// The same: keeps the GTK plugin out where it would be loaded.
 void ChooseDesktopTheme();
 
 // Whether XDG_CURRENT_DESKTOP's value, names with ":" between them in any case, names a
