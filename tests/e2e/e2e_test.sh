@@ -2,8 +2,12 @@
 # The real Tarvik on a private Xvfb with no window manager, checked from outside with
 # ordinary X tools; then as a GNOME-like desktop starts it, and as a KDE-like one. Nothing
 # here focuses a window: the program activates its own.
-#   e2e_test.sh TARVIK WM_CLOSE
+#   e2e_test.sh TARVIK WM_CLOSE [ENV_GUARD]
+# With ENV_GUARD (tests/e2e/env_guard.cpp), every start ends the program where it writes the
+# environment while it has another thread.
 tarvik=$1 wm_close=$2
+program=("$tarvik")
+[ -z "${3:-}" ] || program=(env LD_PRELOAD="$3" "$tarvik")
 source "$(dirname "$0")/harness.sh"
 
 for tool in xprop xdotool xwininfo xclip; do
@@ -68,7 +72,7 @@ close_and_expect_zero() {  # PID [WHERE]: the close request ends the program wit
   fi
 }
 
-spawn app_pid "$tarvik"
+spawn app_pid "${program[@]}"
 wait_for 20 window_named "Vezovor Oruvazo" || { echo "FAIL: the main window did not appear"; exit 1; }
 main=$found
 
@@ -126,7 +130,7 @@ spawn settings_pid --log "$harness_dir/xsettingsd.log" xsettingsd -c "$harness_d
 wait_for 20 grep -q "Took ownership" "$harness_dir/xsettingsd.log"
 check "the settings manager runs" yes "$(grep -q "Took ownership" "$harness_dir/xsettingsd.log" && echo yes)"
 
-XDG_CURRENT_DESKTOP=GNOME spawn gnome_pid "$tarvik"
+XDG_CURRENT_DESKTOP=GNOME spawn gnome_pid "${program[@]}"
 wait_for 20 window_named "Vezovor Oruvazo" || { echo "FAIL: the main window did not appear on GNOME"; exit 1; }
 main=$found
 # The files mapped into a process and its children (under an emulator, the program is a child
@@ -151,7 +155,7 @@ close_and_expect_zero "$gnome_pid" " on GNOME"
 # A KDE-like desktop: Qt reads the desktop's kdeglobals itself, and the boxes take its font.
 mkdir -p "$HOME/.config"
 printf '[General]\nfont=DejaVu Serif,16,-1,5,50,0,0,0,0,0\n' >"$HOME/.config/kdeglobals"
-XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 spawn kde_pid "$tarvik"
+XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 spawn kde_pid "${program[@]}"
 wait_for 20 window_named "Vezovor Oruvazo" || { echo "FAIL: the main window did not appear on KDE"; exit 1; }
 main=$found
 wait_for 20 focused "$main"
