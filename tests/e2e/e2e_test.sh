@@ -61,6 +61,17 @@ expect_box() {  # expect_box WHAT: a box titled Tarvik opens with the focus; Ent
   check "Enter closes $1" yes "$(wait_for 20 gone "$box" && echo yes)"
 }
 
+expect_larger_boxes() {  # DESKTOP: R1 "abc" on a desktop's larger font, its two boxes larger than bare X's
+  wait_for 20 focused "$main"
+  keys Tab ctrl+a; type_text "abc"
+  keys Tab Tab Return
+  expect_box "the input's message box on $1"
+  read -r width height <<<"$box_size"
+  check "the box grows with the desktop's larger font on $1" yes \
+    "$( ((width > bare_width && height > bare_height)) && echo yes)"
+  expect_box "the CALC's message box on $1"
+}
+
 close_and_expect_zero() {  # PID [WHERE]: the close request ends the program with exit code 0
   "$wm_close" "$main"
   if wait_for 20 harness_ended "$1"; then
@@ -142,14 +153,7 @@ maps() {
 }
 check "the program's libraries seen on GNOME" yes "$(maps "$gnome_pid" | grep -q 'libQt6Widgets' && echo yes)"
 check "no GTK in the process on GNOME" 0 "$(maps "$gnome_pid" | grep -c 'libgtk-3\|libqgtk3')"
-wait_for 20 focused "$main"
-keys Tab ctrl+a; type_text "abc"
-keys Tab Tab Return
-expect_box "the input's message box on GNOME"
-read -r width height <<<"$box_size"
-check "the box grows with the desktop's larger font" yes \
-  "$( ((width > bare_width && height > bare_height)) && echo yes)"
-expect_box "the CALC's message box on GNOME"
+expect_larger_boxes GNOME
 close_and_expect_zero "$gnome_pid" " on GNOME"
 
 # A KDE-like desktop: Qt reads the desktop's kdeglobals itself, and the boxes take its font.
@@ -158,14 +162,7 @@ printf '[General]\nfont=DejaVu Serif,16,-1,5,50,0,0,0,0,0\n' >"$HOME/.config/kde
 XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 spawn kde_pid "${program[@]}"
 wait_for 20 window_named "Vezovor Oruvazo" || { echo "FAIL: the main window did not appear on KDE"; exit 1; }
 main=$found
-wait_for 20 focused "$main"
-keys Tab ctrl+a; type_text "abc"
-keys Tab Tab Return
-expect_box "the input's message box on KDE"
-read -r width height <<<"$box_size"
-check "the box grows with the desktop's larger font on KDE" yes \
-  "$( ((width > bare_width && height > bare_height)) && echo yes)"
-expect_box "the CALC's message box on KDE"
+expect_larger_boxes KDE
 close_and_expect_zero "$kde_pid" " on KDE"
 
 finish e2e
